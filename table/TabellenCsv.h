@@ -1,0 +1,31 @@
+// The discipline table in CSV form: read into a packet in the table layout, and written back out.
+#pragma once
+
+#include "table/Paket.h"
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace RSTabelle {
+
+// A table source that cannot be read; what() names line and column in German (UTF-8).
+class TTabellenCsvFehler : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads CSV text (UTF-8, byte order mark optional, ',' or ';' as found in the header line,
+// RFC 4180 quoting). Columns are found by header name, letter case ignored; SORTNR, AK, NAME,
+// KATEGORIE, JAHR, METHODE, FORMEL, OPTIONEN and VARW1 to VARM2 are required, ID defaults to
+// the row number and VARW3 to VARM9 to 0, other columns are ignored. An empty number field is
+// null. The result has the 27 columns of TabellenLayout.h, the table property LCID, no change
+// log and every row current. Throws TTabellenCsvFehler.
+TPaket TabellenCsvLesen(std::string_view Inhalt);
+
+// The current rows of a packet that holds the table's columns (found by name, letter case
+// ignored; a missing ID is written as the row number) as comma-separated UTF-8 text with a
+// header line of the 27 column names. Throws TTabellenCsvFehler when another column is missing.
+std::string TabellenCsvSchreiben(const TPaket& Paket);
+
+} // namespace RSTabelle
