@@ -1,0 +1,143 @@
+#include "scoring/RSDisziplinen.h"
+
+#include "scoring/RSBerechnung.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+namespace RSDisziplinen {
+
+namespace {
+
+bool IstVariablenIndex(int Index) {
+    return Index >= 1 && Index <= TBerechnungsVariablen::Anzahl;
+}
+
+// Ordinal by UTF-16 code unit: char16_t is unsigned, and its char_traits compare the code units.
+int GroessererTextZuerst(const std::u16string& A, const std::u16string& B) {
+    const int Vergleich = A.compare(B);
+    if (Vergleich == 0) {
+        return 0;
+    }
+    return Vergleich > 0 ? -1 : 1;
+}
+
+std::u16string AlsUtf16(const std::string& Ascii) {
+    return {Ascii.begin(), Ascii.end()};
+}
+
+} // namespace
+
+// Indexes outside 1 to 9 read as 0 and are not written: the scoring core never throws.
+std::int32_t TDisziplin::GetVariablenW(int Index) const {
+    return IstVariablenIndex(Index) ? FVariablenW[Index] : 0;
+}
+
+void TDisziplin::SetVariablenW(int Index, std::int32_t Value) {
+    if (IstVariablenIndex(Index)) {
+        FVariablenW[Index] = Value;
+    }
+}
+
+std::int32_t TDisziplin::GetVariablenM(int Index) const {
+    return IstVariablenIndex(Index) ? FVariablenM[Index] : 0;
+}
+
+void TDisziplin::SetVariablenM(int Index, std::int32_t Value) {
+    if (IstVariablenIndex(Index)) {
+        FVariablenM[Index] = Value;
+    }
+}
+
+std::u16string TDisziplin::BezeichnungLang() const {
+    std::u16string Text = FKategorie + AlsUtf16(std::to_string(FJahr));
+    Text += FEinzeldisziplin ? u" -E- " : u" -M- ";
+    if (IstAltersklassenabhaengig()) {
+        Text += FAltersklasse + u" * ";
+    }
+    return Text + FBezeichnung;
+}
+
+bool TDisziplin::IstAltersklassenabhaengig() const {
+    return !FAltersklasse.empty() && FAltersklasse != u"nicht relevant";
+}
+
+// Negative penalty points give 0 whatever the formula says, so they are settled first. Penalty
+// points beyond what 32 bits hold in hundredths saturate, which still drives the result to 0.
+std::int32_t TDisziplin::PunkteBerechnungHun(std::int32_t Zeit, std::int32_t Strafpunkte,
+                                             std::int32_t Platz, bool weiblich) const {
+    if (Strafpunkte < 0) {
+        return 0;
+    }
+    const TBerechnungsVariablen& Variablen = weiblich ? FVariablenW : FVariablenM;
+    const std::int32_t V1 = Variablen[1];
+    const std::int32_t V2 = Variablen[2];
+    const auto P = static_cast<std::int32_t>(std::min<std::int64_t>(
+        std::int64_t{Strafpunkte} * 100, std::numeric_limits<std::int32_t>::max()));
+    std::int32_t c = 0;
+    switch (FBerechnungsArt) {
+    case 0:
+        c = RSBerechnung::PunkteOhneFormelHun();
+        break;
+    case 1:
+        c = RSBerechnung::PunkteQuadratischLinearHun(V1, Zeit, P);
+        break;
+    case 2:
+        c = RSBerechnung::PunkteLinearHun(V1, V2, Zeit, P);
+        break;
+    case 3:
+        c = RSBerechnung::PunkteNachPlatzHun(V1, Platz, P);
+        break;
+    case 4:
+        c = RSBerechnung::PunkteQuadratischLinearGestuftHun(V1, Zeit, P);
+        break;
+    default:
+        break;
+    }
+    return std::max(c, 0);
+}
+
+int DisziplinenVergleich(const TDisziplin& A, const TDisziplin& B) {
+    if (A.Jahr() != B.Jahr()) {
+        return A.Jahr() > B.Jahr() ? -1 : 1;
+    }
+    if (const int Kategorie = GroessererTextZuerst(A.Kategorie(), B.Kategorie()); Kategorie != 0) {
+        return Kategorie;
+    }
+    if (A.Einzeldisziplin() != B.Einzeldisziplin()) {
+        return A.Einzeldisziplin() ? -1 : 1;
+    }
+    if (A.SortNr() != B.SortNr()) {
+        return A.SortNr() < B.SortNr() ? -1 : 1;
+    }
+    return GroessererTextZuerst(A.Bezeichnung(), B.Bezeichnung());
+}
+
+// An empty pointer is no record and is not taken, so every entry has a record behind it.
+void TDisziplinenListe::Add(std::unique_ptr<TDisziplin> Disziplin) {
+    if (Disziplin) {
+        FItems.push_back(std::move(Disziplin));
+    }
+}
+
+int TDisziplinenListe::Count() const {
+    return static_cast<int>(FItems.size());
+}
+
+// An index outside 0 to Count() - 1 throws std::out_of_range.
+TDisziplin& TDisziplinenListe::Items(int Index) {
+    return *FItems.at(static_cast<std::size_t>(Index));
+}
+
+const TDisziplin& TDisziplinenListe::Items(int Index) const {
+    return *FItems.at(static_cast<std::size_t>(Index));
+}
+
+void TDisziplinenListe::Sort(const TVergleich& Vergleich) {
+    std::sort(FItems.begin(), FItems.end(),
+              [&Vergleich](const std::unique_ptr<TDisziplin>& A,
+                           const std::unique_ptr<TDisziplin>& B) { return Vergleich(*A, *B) < 0; });
+}
+
+} // namespace RSDisziplinen
