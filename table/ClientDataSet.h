@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace RSTabelle {
 
@@ -40,6 +42,19 @@ public:
     // ("Das Feld '%s' wurde nicht gefunden"). Null reads as 0 or empty text.
     std::int32_t FeldAlsInteger(std::string_view Spaltenname) const;
     std::u16string FeldAlsText(std::string_view Spaltenname) const;
+
+private:
+    [[noreturn]] void Fehler(const std::string& Meldung) const;
+    void OffenPruefen() const;
+    const TWert& Feld(std::string_view Spaltenname) const;
+
+    std::string FName;
+    bool FAktiv = false;
+    std::vector<TSpalte> FSpalten;
+    std::vector<TZeile> FZeilen; // the current rows only, in stored order
+    // Column names folded to lower case with their column index, sorted for binary search.
+    std::vector<std::pair<std::string, std::size_t>> FNamenIndex;
+    std::size_t FPosition = 0;
 };
 
 } // namespace RSTabelle

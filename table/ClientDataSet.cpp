@@ -1,0 +1,207 @@
+// The table object. Conversions that the discipline table does not need are fixed here:
+// - integer columns and rounded float columns are clamped to the 32-bit range, NaN reads as 0;
+// - a text column read as integer takes its text as a decimal number (blanks around it allowed)
+//   and fails with "'<text>' ist kein gültiger Integerwert" when it is none or out of range;
+// - a number read as text gives its decimal form, floats in the shortest form that reads back
+//   to the same value, with "." as decimal point;
+// - reading a column while the set stands past its last row fails with "Kein aktueller
+//   Datensatz".
+#include "table/ClientDataSet.h"
+
+#include "table/PaketIntern.h"
+#include "table/Textkodierung.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <system_error>
+
+namespace RSTabelle {
+
+namespace {
+
+constexpr std::uintmax_t MaxDateigroesse = std::uintmax_t{64} << 20;
+constexpr auto Kleinste = std::numeric_limits<std::int32_t>::min();
+constexpr auto Groesste = std::numeric_limits<std::int32_t>::max();
+
+std::int32_t Begrenzt(std::int64_t Wert) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(Wert, Kleinste, Groesste));
+}
+
+// Halves go to the even neighbour, independent of the floating-point rounding mode.
+std::int32_t HalbGeradeGerundet(double Wert) {
+    if (std::isnan(Wert)) {
+        return 0;
+    }
+    double Gerundet = std::floor(Wert);
+    const double Rest = Wert - Gerundet; // exact for every double
+    if (Rest > 0.5 || (Rest == 0.5 && std::fmod(Gerundet, 2.0) != 0.0)) {
+        Gerundet += 1.0;
+    }
+    if (Gerundet <= Kleinste) {
+        return Kleinste;
+    }
+    return Gerundet >= Groesste ? Groesste : static_cast<std::int32_t>(Gerundet);
+}
+
+std::optional<std::int32_t> TextAlsZahl(std::string_view Text) {
+    const auto Anfang = Text.find_first_not_of(' ');
+    if (Anfang == std::string_view::npos) {
+        return std::nullopt;
+    }
+    Text = Text.substr(Anfang, Text.find_last_not_of(' ') + 1 - Anfang);
+    if (Text.starts_with('+')) {
+        Text.remove_prefix(1);
+    }
+    std::int32_t Zahl = 0;
+    const auto [Ende, Fehler] = std::from_chars(Text.data(), Text.data() + Text.size(), Zahl);
+    if (Fehler != std::errc{} || Ende != Text.data() + Text.size()) {
+        return std::nullopt;
+    }
+    return Zahl;
+}
+
+template <typename T> std::u16string ZahlAlsText(T Zahl) {
+    std::array<char, 32> Puffer{};
+    const auto Ergebnis = std::to_chars(Puffer.data(), Puffer.data() + Puffer.size(), Zahl);
+    return std::u16string(Puffer.data(), Ergebnis.ptr);
+}
+
+std::vector<std::uint8_t> DateiLesen(const std::filesystem::path& Datei) {
+    std::error_code Fehler;
+    const auto Groesse = std::filesystem::file_size(Datei, Fehler);
+    if (Fehler) {
+        throw TPaketFehler("Cannot open file " + Datei.string() + ": " + Fehler.message());
+    }
+    if (Groesse > MaxDateigroesse) {
+        throw TPaketFehler("File " + Datei.string() + " is larger than 64 MiB.");
+    }
+    std::vector<std::uint8_t> Bytes(static_cast<std::size_t>(Groesse));
+    std::ifstream Strom(Datei, std::ios::binary);
+    Strom.read(reinterpret_cast<char*>(Bytes.data()), static_cast<std::streamsize>(Bytes.size()));
+    if (!Strom || Strom.gcount() != static_cast<std::streamsize>(Bytes.size())) {
+        throw TPaketFehler("Cannot read file " + Datei.string() + ".");
+    }
+    return Bytes;
+}
+
+} // namespace
+
+TClientDataSet::TClientDataSet(std::string Name) : FName(std::move(Name)) {}
+
+const std::string& TClientDataSet::Name() const {
+    return FName;
+}
+
+void TClientDataSet::LoadFromFile(const std::filesystem::path& Datei) {
+    Close();
+    LoadFromBytes(DateiLesen(Datei));
+}
+
+void TClientDataSet::LoadFromBytes(std::span<const std::uint8_t> Bytes) {
+    Close();
+    auto Paket = PaketLesen(Bytes);
+    FSpalten = std::move(Paket.Spalten);
+    for (auto& Zeile : Paket.Zeilen) {
+        if (IstAktuell(Zeile.Status)) {
+            FZeilen.push_back(std::move(Zeile));
+        }
+    }
+    for (std::size_t I = 0; I < FSpalten.size(); ++I) {
+        FNamenIndex.emplace_back(NameGefaltet(FSpalten[I].Name), I);
+    }
+    // Stable, so that among equal names the first column in column order comes first.
+    std::stable_sort(FNamenIndex.begin(), FNamenIndex.end(),
+                     [](const auto& A, const auto& B) { return A.first < B.first; });
+    FAktiv = true;
+}
+
+bool TClientDataSet::Active() const {
+    return FAktiv;
+}
+
+void TClientDataSet::Close() {
+    FAktiv = false;
+    FSpalten.clear();
+    FZeilen.clear();
+    FNamenIndex.clear();
+    FPosition = 0;
+}
+
+void TClientDataSet::First() {
+    OffenPruefen();
+    FPosition = 0;
+}
+
+bool TClientDataSet::Eof() const {
+    OffenPruefen();
+    return FPosition >= FZeilen.size();
+}
+
+void TClientDataSet::Next() {
+    OffenPruefen();
+    if (FPosition < FZeilen.size()) {
+        ++FPosition;
+    }
+}
+
+std::int32_t TClientDataSet::FeldAlsInteger(std::string_view Spaltenname) const {
+    const auto& Wert = Feld(Spaltenname);
+    if (const auto* Ganz = std::get_if<std::int64_t>(&Wert)) {
+        return Begrenzt(*Ganz);
+    }
+    if (const auto* Gleit = std::get_if<double>(&Wert)) {
+        return HalbGeradeGerundet(*Gleit);
+    }
+    if (const auto* Text = std::get_if<std::string>(&Wert)) {
+        if (const auto Zahl = TextAlsZahl(*Text)) {
+            return *Zahl;
+        }
+        Fehler("'" + Utf16ZuUtf8(Windows1252ZuUtf16(*Text)) + "' ist kein gültiger Integerwert");
+    }
+    return 0;
+}
+
+std::u16string TClientDataSet::FeldAlsText(std::string_view Spaltenname) const {
+    const auto& Wert = Feld(Spaltenname);
+    if (const auto* Text = std::get_if<std::string>(&Wert)) {
+        return Windows1252ZuUtf16(*Text);
+    }
+    if (const auto* Ganz = std::get_if<std::int64_t>(&Wert)) {
+        return ZahlAlsText(*Ganz);
+    }
+    if (const auto* Gleit = std::get_if<double>(&Wert)) {
+        return ZahlAlsText(*Gleit);
+    }
+    return {};
+}
+
+void TClientDataSet::Fehler(const std::string& Meldung) const {
+    throw TDatenmengenFehler(FName + ": " + Meldung);
+}
+
+void TClientDataSet::OffenPruefen() const {
+    if (!FAktiv) {
+        Fehler("Operation bei geschlossener Datenmenge nicht ausführbar");
+    }
+}
+
+const TWert& TClientDataSet::Feld(std::string_view Spaltenname) const {
+    OffenPruefen();
+    const auto Treffer = std::lower_bound(FNamenIndex.begin(), FNamenIndex.end(), Spaltenname,
+                                          [](const auto& Eintrag, std::string_view Name) {
+                                              return GefaltetVergleichen(Eintrag.first, Name) < 0;
+                                          });
+    if (Treffer == FNamenIndex.end() || GefaltetVergleichen(Treffer->first, Spaltenname) != 0) {
+        Fehler("Das Feld '" + std::string(Spaltenname) + "' wurde nicht gefunden");
+    }
+    if (FPosition >= FZeilen.size()) {
+        Fehler("Kein aktueller Datensatz");
+    }
+    return FZeilen[FPosition].Werte[Treffer->second];
+}
+
+} // namespace RSTabelle

@@ -1,0 +1,59 @@
+// Bounds-checked little-endian reading over a packet's bytes. Every read checks the remaining
+// length first, so a packet that claims more than it holds is refused instead of over-read.
+#pragma once
+
+#include "table/Paket.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace RSTabelle {
+
+class TByteLeser {
+public:
+    explicit TByteLeser(std::span<const std::uint8_t> Bytes) : FBytes(Bytes) {}
+
+    std::size_t Position() const { return FPosition; }
+    std::size_t Rest() const { return FBytes.size() - FPosition; }
+    void Springe(std::size_t Ziel);
+    // The bytes read from Anfang up to the current position.
+    std::span<const std::uint8_t> Seit(std::size_t Anfang) const {
+        return FBytes.subspan(Anfang, FPosition - Anfang);
+    }
+
+    std::span<const std::uint8_t> Bytes(std::uint64_t Anzahl) {
+        Pruefe(Anzahl);
+        const auto Teil = FBytes.subspan(FPosition, static_cast<std::size_t>(Anzahl));
+        FPosition += Teil.size();
+        return Teil;
+    }
+
+    // Unsigned little-endian number of 1 to 8 bytes.
+    std::uint64_t Zahl(std::size_t Breite) {
+        Pruefe(Breite);
+        std::uint64_t Wert = 0;
+        for (std::size_t I = 0; I < Breite; ++I) {
+            Wert |= std::uint64_t{FBytes[FPosition + I]} << (8 * I);
+        }
+        FPosition += Breite;
+        return Wert;
+    }
+
+    std::uint8_t U8() { return static_cast<std::uint8_t>(Zahl(1)); }
+    std::uint16_t U16() { return static_cast<std::uint16_t>(Zahl(2)); }
+    std::uint32_t U32() { return static_cast<std::uint32_t>(Zahl(4)); }
+
+private:
+    void Pruefe(std::uint64_t Anzahl) const {
+        if (Anzahl > Rest()) {
+            Abgeschnitten(Anzahl);
+        }
+    }
+    [[noreturn]] void Abgeschnitten(std::uint64_t Anzahl) const;
+
+    std::span<const std::uint8_t> FBytes;
+    std::size_t FPosition = 0;
+};
+
+} // namespace RSTabelle

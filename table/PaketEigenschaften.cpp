@@ -1,0 +1,111 @@
+// Column and table properties: reading their raw value bytes and decoding the few the table uses.
+#include "table/PaketIntern.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace RSTabelle {
+
+namespace {
+
+bool IstZahlenArt(std::uint16_t Typ, std::uint16_t Groesse) {
+    const auto Art = Typ & 0x3FU;
+    if ((Typ & Feldart::VariableLaenge) != 0) {
+        return false;
+    }
+    if (Art == Feldart::Integer) {
+        return Groesse == 1 || Groesse == 2 || Groesse == 4 || Groesse == 8;
+    }
+    return Art == Feldart::Unsigned && (Groesse == 1 || Groesse == 2 || Groesse == 4);
+}
+
+std::int64_t ZahlDeuten(std::uint64_t Bits, std::uint16_t Groesse, std::uint16_t Typ) {
+    if ((Typ & 0x3FU) == Feldart::Unsigned) {
+        return static_cast<std::int64_t>(Bits);
+    }
+    const auto Verschiebung = 64U - 8U * Groesse;
+    return static_cast<std::int64_t>(Bits << Verschiebung) >> Verschiebung;
+}
+
+} // namespace
+
+std::vector<std::uint8_t> EigenschaftWertLesen(TByteLeser& Leser, std::uint16_t Groesse,
+                                               std::uint16_t Typ) {
+    TypPruefen(Typ);
+    const auto Anfang = Leser.Position();
+    if ((Typ & Feldart::Feld) != 0) {
+        const std::uint64_t Anzahl = Leser.U32();
+        Leser.Bytes(Anzahl * Groesse);
+    } else if ((Typ & Feldart::VariableLaenge) != 0) {
+        Leser.Bytes(Leser.Zahl(LaengenBreite(Groesse)));
+    } else {
+        Leser.Bytes(Groesse);
+    }
+    const auto Wert = Leser.Seit(Anfang);
+    return {Wert.begin(), Wert.end()};
+}
+
+const TEigenschaft* EigenschaftFinden(const std::vector<TEigenschaft>& Eigenschaften,
+                                      std::string_view Name) {
+    const auto Treffer = std::find_if(Eigenschaften.begin(), Eigenschaften.end(),
+                                      [Name](const TEigenschaft& E) { return E.Name == Name; });
+    return Treffer == Eigenschaften.end() ? nullptr : &*Treffer;
+}
+
+std::optional<std::vector<std::int64_t>> EigenschaftZahlen(const TEigenschaft& Eigenschaft) {
+    if (!IstZahlenArt(Eigenschaft.Typ, Eigenschaft.Groesse)) {
+        return std::nullopt;
+    }
+    TByteLeser Leser(Eigenschaft.Wert);
+    std::uint64_t Anzahl = 1;
+    if ((Eigenschaft.Typ & Feldart::Feld) != 0) {
+        Anzahl = Leser.U32();
+    }
+    if (Anzahl * Eigenschaft.Groesse != Leser.Rest()) {
+        return std::nullopt;
+    }
+    std::vector<std::int64_t> Zahlen;
+    Zahlen.reserve(static_cast<std::size_t>(Anzahl));
+    for (std::uint64_t I = 0; I < Anzahl; ++I) {
+        Zahlen.push_back(
+            ZahlDeuten(Leser.Zahl(Eigenschaft.Groesse), Eigenschaft.Groesse, Eigenschaft.Typ));
+    }
+    return Zahlen;
+}
+
+std::optional<std::string> EigenschaftText(const TEigenschaft& Eigenschaft) {
+    const auto Typ = Eigenschaft.Typ;
+    if ((Typ & Feldart::VariableLaenge) == 0 || (Typ & Feldart::Feld) != 0) {
+        return std::nullopt;
+    }
+    const auto Breite = Eigenschaft.Groesse;
+    if ((Breite != 1 && Breite != 2 && Breite != 4) || Eigenschaft.Wert.size() < Breite) {
+        return std::nullopt;
+    }
+    return std::string(Eigenschaft.Wert.begin() + Breite, Eigenschaft.Wert.end());
+}
+
+TEigenschaft ZahlenEigenschaft(std::string Name, std::uint16_t Groesse, std::uint16_t Typ,
+                               std::span<const std::int64_t> Zahlen) {
+    TEigenschaft Eigenschaft{std::move(Name), Groesse, Typ, {}};
+    if ((Typ & Feldart::Feld) != 0) {
+        ZahlAnhaengen(Eigenschaft.Wert, Zahlen.size(), 4);
+    }
+    for (const auto Zahl : Zahlen) {
+        ZahlAnhaengen(Eigenschaft.Wert, static_cast<std::uint64_t>(Zahl), Groesse);
+    }
+    return Eigenschaft;
+}
+
+TEigenschaft TextEigenschaft(std::string Name, std::string_view Text) {
+    constexpr std::uint16_t Breite = 2;
+    if (Text.size() > 0xFFFFU) {
+        throw TPaketFehler("Property " + Name + " is too long.");
+    }
+    TEigenschaft Eigenschaft{std::move(Name), Breite, Feldart::Text8 | Feldart::VariableLaenge, {}};
+    ZahlAnhaengen(Eigenschaft.Wert, Text.size(), Breite);
+    Eigenschaft.Wert.insert(Eigenschaft.Wert.end(), Text.begin(), Text.end());
+    return Eigenschaft;
+}
+
+} // namespace RSTabelle

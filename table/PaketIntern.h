@@ -1,0 +1,70 @@
+// Pieces shared by the packet reader, the writer, the text form and the table object.
+#pragma once
+
+#include "table/Paket.h"
+#include "table/PaketByteLeser.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace RSTabelle {
+
+// Columns longer names travel in the column property FIELDNAME.
+inline constexpr std::size_t MaxNamenLaenge = 31;
+inline constexpr std::string_view Aenderungsprotokoll = "CHANGE_LOG";
+inline constexpr std::string_view Feldname = "FIELDNAME";
+inline constexpr std::string_view Textbreite = "WIDTH";
+// Bounds what a small packet of many null values can make a reader hold in memory.
+inline constexpr std::uint64_t MaxWerte = std::uint64_t{1} << 22;
+
+inline void ZahlAnhaengen(std::vector<std::uint8_t>& Ziel, std::uint64_t Wert, std::size_t Breite) {
+    for (std::size_t I = 0; I < Breite; ++I) {
+        Ziel.push_back(static_cast<std::uint8_t>(Wert >> (8 * I)));
+    }
+}
+
+// How the values of a column are stored and held.
+enum class TWertArt {
+    Ganzzahl,      // signed, 1, 2, 4 or 8 bytes, held as std::int64_t
+    Vorzeichenlos, // unsigned, 1, 2 or 4 bytes, held as std::int64_t
+    Gleitkomma,    // IEEE double, 8 bytes, held as double
+    MitLaenge,     // variable length: length of the column's width, then bytes, held as std::string
+    Roh,           // any other fixed-length kind: width bytes, held as std::string
+};
+
+// Throws TPaketFehler for type words and widths that cannot be read.
+TWertArt WertArt(const TSpalte& Spalte);
+void TypPruefen(std::uint16_t Typ);
+std::size_t LaengenBreite(std::uint16_t Breite);
+
+// Later columns whose name equals an earlier one (letter case ignored) get "_1", "_2", ...
+void SpaltennamenEindeutigMachen(std::vector<TSpalte>& Spalten);
+// Column names compare with ASCII letter case ignored; other bytes compare exactly.
+std::string NameGefaltet(std::string_view Name);
+// Orders an already folded name against a name in any letter case, like a three-way compare.
+int GefaltetVergleichen(std::string_view Gefaltet, std::string_view Name);
+
+// Property values: the raw bytes as stored (see TEigenschaft).
+std::vector<std::uint8_t> EigenschaftWertLesen(TByteLeser& Leser, std::uint16_t Groesse,
+                                               std::uint16_t Typ);
+const TEigenschaft* EigenschaftFinden(const std::vector<TEigenschaft>& Eigenschaften,
+                                      std::string_view Name);
+// The numbers of an integer property, single or array; empty for other kinds.
+std::optional<std::vector<std::int64_t>> EigenschaftZahlen(const TEigenschaft& Eigenschaft);
+// The bytes of a variable-length property; empty for other kinds.
+std::optional<std::string> EigenschaftText(const TEigenschaft& Eigenschaft);
+TEigenschaft ZahlenEigenschaft(std::string Name, std::uint16_t Groesse, std::uint16_t Typ,
+                               std::span<const std::int64_t> Zahlen);
+TEigenschaft TextEigenschaft(std::string Name, std::string_view Text);
+
+// Replaces every TUnveraendert by the value of the row that the change log names as previous.
+void AenderungenAufloesen(TPaket& Paket);
+
+TPaket PaketAusXmlLesen(std::span<const std::uint8_t> Bytes);
+
+} // namespace RSTabelle

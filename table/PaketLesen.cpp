@@ -1,0 +1,200 @@
+// Binary packet reader: header, column descriptors, table properties, rows. Bytes that do not
+// start like a binary packet go to the text-form reader.
+#include "table/PaketIntern.h"
+
+#include <bit>
+
+namespace RSTabelle {
+
+namespace {
+
+constexpr std::uint32_t KurzMagic = 0xABCD;
+constexpr std::uint32_t MitMetadaten = 1;
+constexpr std::uint32_t MitZeilenOffset = 2;
+constexpr std::uint16_t HoechsteVersion = 3;
+
+struct TKopf {
+    std::uint32_t Kopfgroesse = 0;
+    std::uint16_t Spalten = 0;
+    std::uint32_t Zeilen = 0;
+    std::uint32_t Flags = 0;
+    std::uint16_t ErsteZeile = 0;
+};
+
+bool IstBinaer(std::span<const std::uint8_t> Bytes) {
+    if (Bytes.size() < 4) {
+        return false;
+    }
+    TByteLeser Leser(Bytes);
+    const auto Magic = Leser.U32();
+    if (Magic == KurzMagic) {
+        return true;
+    }
+    if (Magic != PaketMagic) {
+        return false;
+    }
+    // A magic followed by less than both version numbers is a truncated binary packet.
+    if (Leser.Rest() < 4) {
+        return true;
+    }
+    const auto Major = Leser.U16();
+    const auto Minor = Leser.U16();
+    return Major <= HoechsteVersion && Minor <= HoechsteVersion;
+}
+
+TKopf KopfLesen(TByteLeser& Leser) {
+    Leser.Springe(8);
+    TKopf Kopf;
+    Kopf.Kopfgroesse = Leser.U32();
+    Kopf.Spalten = Leser.U16();
+    Kopf.Zeilen = Leser.U32();
+    Kopf.Flags = Leser.U32();
+    Kopf.ErsteZeile = Leser.U16();
+    if ((Kopf.Flags & MitMetadaten) == 0) {
+        throw TPaketFehler("Datapacket contains no meta data.");
+    }
+    return Kopf;
+}
+
+std::vector<TEigenschaft> EigenschaftenLesen(TByteLeser& Leser) {
+    const auto Anzahl = Leser.U16();
+    std::vector<TEigenschaft> Eigenschaften;
+    for (std::uint16_t I = 0; I < Anzahl; ++I) {
+        TEigenschaft Eigenschaft;
+        const auto Name = Leser.Bytes(Leser.U8());
+        Eigenschaft.Name.assign(Name.begin(), Name.end());
+        Eigenschaft.Groesse = Leser.U16();
+        Eigenschaft.Typ = Leser.U16();
+        Eigenschaft.Wert = EigenschaftWertLesen(Leser, Eigenschaft.Groesse, Eigenschaft.Typ);
+        Eigenschaften.push_back(std::move(Eigenschaft));
+    }
+    return Eigenschaften;
+}
+
+TSpalte SpalteLesen(TByteLeser& Leser) {
+    const auto NamenLaenge = Leser.U8();
+    if (NamenLaenge == 0) {
+        throw TPaketFehler("Field name can't be null, datapacket may be corrupted");
+    }
+    const auto Name = Leser.Bytes(NamenLaenge);
+    TSpalte Spalte;
+    Spalte.Name.assign(Name.begin(),
+                       Name.begin() + std::min<std::size_t>(Name.size(), MaxNamenLaenge));
+    Spalte.Breite = Leser.U16();
+    Spalte.Typ = Leser.U16();
+    TypPruefen(Spalte.Typ);
+    Spalte.Attribute = Leser.U16();
+    Spalte.Eigenschaften = EigenschaftenLesen(Leser);
+    if (NamenLaenge == MaxNamenLaenge) {
+        const auto* LangerName = EigenschaftFinden(Spalte.Eigenschaften, Feldname);
+        if (auto Text = LangerName ? EigenschaftText(*LangerName) : std::nullopt; Text) {
+            Spalte.Name = std::move(*Text);
+        }
+    }
+    return Spalte;
+}
+
+std::vector<TSpalte> SpaltenLesen(TByteLeser& Leser, std::uint16_t Anzahl) {
+    std::vector<TSpalte> Spalten;
+    for (std::uint16_t I = 0; I < Anzahl; ++I) {
+        Spalten.push_back(SpalteLesen(Leser));
+    }
+    return Spalten;
+}
+
+struct TSpaltenLeser {
+    TWertArt Art;
+    std::size_t Breite;
+};
+
+std::int64_t MitVorzeichen(std::uint64_t Bits, std::size_t Breite) {
+    const auto Verschiebung = 64 - 8 * Breite;
+    return static_cast<std::int64_t>(Bits << Verschiebung) >> Verschiebung;
+}
+
+TWert WertLesen(TByteLeser& Leser, const TSpaltenLeser& Spalte) {
+    switch (Spalte.Art) {
+    case TWertArt::Ganzzahl:
+        return MitVorzeichen(Leser.Zahl(Spalte.Breite), Spalte.Breite);
+    case TWertArt::Vorzeichenlos:
+        return static_cast<std::int64_t>(Leser.Zahl(Spalte.Breite));
+    case TWertArt::Gleitkomma:
+        return std::bit_cast<double>(Leser.Zahl(8));
+    case TWertArt::MitLaenge: {
+        const auto Text = Leser.Bytes(Leser.Zahl(Spalte.Breite));
+        return std::string(Text.begin(), Text.end());
+    }
+    case TWertArt::Roh:
+        break;
+    }
+    const auto Text = Leser.Bytes(Spalte.Breite);
+    return std::string(Text.begin(), Text.end());
+}
+
+TZeile ZeileLesen(TByteLeser& Leser, std::span<const TSpaltenLeser> Spalten) {
+    TZeile Zeile;
+    Zeile.Status = Leser.U8();
+    const auto Zustaende = Leser.Bytes((Spalten.size() + 3) / 4);
+    Zeile.Werte.resize(Spalten.size());
+    for (std::size_t J = 0; J < Spalten.size(); ++J) {
+        const auto Zustand = (Zustaende[J / 4] >> (2 * (J % 4))) & 3U;
+        if ((Zustand & 1U) != 0) {
+            continue; // null wins over unchanged
+        }
+        if ((Zustand & 2U) != 0) {
+            Zeile.Werte[J] = TUnveraendert{};
+        } else {
+            Zeile.Werte[J] = WertLesen(Leser, Spalten[J]);
+        }
+    }
+    return Zeile;
+}
+
+std::vector<TZeile> ZeilenLesen(TByteLeser& Leser, std::uint32_t Anzahl,
+                                const std::vector<TSpalte>& Spalten) {
+    std::vector<TSpaltenLeser> Leserarten;
+    Leserarten.reserve(Spalten.size());
+    for (const auto& Spalte : Spalten) {
+        Leserarten.push_back({WertArt(Spalte), Spalte.Breite});
+    }
+    // Every row needs at least its status byte and its state bitmap.
+    const std::uint64_t Mindestgroesse = 1 + (Spalten.size() + 3) / 4;
+    if (Anzahl * Mindestgroesse > Leser.Rest()) {
+        throw TPaketFehler("Datapacket is truncated: " + std::to_string(Anzahl) +
+                           " rows cannot fit in the remaining " + std::to_string(Leser.Rest()) +
+                           " bytes.");
+    }
+    if (std::uint64_t{Anzahl} * Spalten.size() > MaxWerte) {
+        throw TPaketFehler("Datapacket holds too many values.");
+    }
+    std::vector<TZeile> Zeilen;
+    Zeilen.reserve(Anzahl);
+    for (std::uint32_t I = 0; I < Anzahl; ++I) {
+        Zeilen.push_back(ZeileLesen(Leser, Leserarten));
+    }
+    return Zeilen;
+}
+
+TPaket BinaerLesen(std::span<const std::uint8_t> Bytes) {
+    TByteLeser Leser(Bytes);
+    const auto Kopf = KopfLesen(Leser);
+    Leser.Springe(Kopf.Kopfgroesse);
+    TPaket Paket;
+    Paket.Spalten = SpaltenLesen(Leser, Kopf.Spalten);
+    Paket.Eigenschaften = EigenschaftenLesen(Leser);
+    if ((Kopf.Flags & MitZeilenOffset) != 0) {
+        Leser.Springe(Kopf.ErsteZeile);
+    }
+    Paket.Zeilen = ZeilenLesen(Leser, Kopf.Zeilen, Paket.Spalten);
+    AenderungenAufloesen(Paket);
+    SpaltennamenEindeutigMachen(Paket.Spalten);
+    return Paket;
+}
+
+} // namespace
+
+TPaket PaketLesen(std::span<const std::uint8_t> Bytes) {
+    return IstBinaer(Bytes) ? BinaerLesen(Bytes) : PaketAusXmlLesen(Bytes);
+}
+
+} // namespace RSTabelle

@@ -1,0 +1,185 @@
+// Binary packet writer: the layout that PaketLesen reads, from columns, properties and rows.
+#include "table/PaketIntern.h"
+
+#include <bit>
+#include <limits>
+
+namespace RSTabelle {
+
+namespace {
+
+constexpr std::uint32_t Kopfgroesse = 24;
+constexpr std::size_t ZeilenOffsetStelle = 22;
+constexpr std::size_t FlagsStelle = 18;
+constexpr std::uint32_t NurMetadaten = 1;
+constexpr std::uint32_t MetadatenUndZeilenOffset = 3;
+constexpr std::uint8_t ZustandNull = 1;
+constexpr std::uint8_t ZustandUnveraendert = 2;
+
+[[noreturn]] void WertPasstNicht(const TSpalte& Spalte) {
+    throw TPaketFehler("Value does not fit field " + Spalte.Name + ".");
+}
+
+void NameSchreiben(std::vector<std::uint8_t>& Ziel, const std::string& Name) {
+    if (Name.size() > std::numeric_limits<std::uint8_t>::max()) {
+        throw TPaketFehler("Name " + Name + " is longer than 255 bytes.");
+    }
+    ZahlAnhaengen(Ziel, Name.size(), 1);
+    Ziel.insert(Ziel.end(), Name.begin(), Name.end());
+}
+
+void EigenschaftenSchreiben(std::vector<std::uint8_t>& Ziel,
+                            const std::vector<TEigenschaft>& Eigenschaften) {
+    if (Eigenschaften.size() > std::numeric_limits<std::uint16_t>::max()) {
+        throw TPaketFehler("Too many properties.");
+    }
+    ZahlAnhaengen(Ziel, Eigenschaften.size(), 2);
+    for (const auto& Eigenschaft : Eigenschaften) {
+        // The raw value must be exactly one value of its size and type, as the reader expects.
+        TByteLeser Pruefung(Eigenschaft.Wert);
+        EigenschaftWertLesen(Pruefung, Eigenschaft.Groesse, Eigenschaft.Typ);
+        if (Pruefung.Rest() != 0) {
+            throw TPaketFehler("Value of property " + Eigenschaft.Name +
+                               " does not match its size and type.");
+        }
+        NameSchreiben(Ziel, Eigenschaft.Name);
+        ZahlAnhaengen(Ziel, Eigenschaft.Groesse, 2);
+        ZahlAnhaengen(Ziel, Eigenschaft.Typ, 2);
+        Ziel.insert(Ziel.end(), Eigenschaft.Wert.begin(), Eigenschaft.Wert.end());
+    }
+}
+
+// Returns how each column's values are stored.
+std::vector<TWertArt> SpaltenSchreiben(std::vector<std::uint8_t>& Ziel,
+                                       const std::vector<TSpalte>& Spalten) {
+    std::vector<TWertArt> Arten;
+    for (const auto& Spalte : Spalten) {
+        if (Spalte.Name.empty()) {
+            throw TPaketFehler("Field name can't be null, datapacket may be corrupted");
+        }
+        Arten.push_back(WertArt(Spalte));
+        NameSchreiben(Ziel, Spalte.Name);
+        ZahlAnhaengen(Ziel, Spalte.Breite, 2);
+        ZahlAnhaengen(Ziel, Spalte.Typ, 2);
+        ZahlAnhaengen(Ziel, Spalte.Attribute, 2);
+        EigenschaftenSchreiben(Ziel, Spalte.Eigenschaften);
+    }
+    return Arten;
+}
+
+bool PasstMitVorzeichen(std::int64_t Wert, std::size_t Breite) {
+    if (Breite >= 8) {
+        return true;
+    }
+    const auto Grenze = std::int64_t{1} << (8 * Breite - 1);
+    return Wert >= -Grenze && Wert < Grenze;
+}
+
+bool PasstOhneVorzeichen(std::int64_t Wert, std::size_t Breite) {
+    return Wert >= 0 && static_cast<std::uint64_t>(Wert) < (std::uint64_t{1} << (8 * Breite));
+}
+
+void ZahlSchreiben(std::vector<std::uint8_t>& Ziel, const TSpalte& Spalte, TWertArt Art,
+                   std::int64_t Wert) {
+    const bool Passt = Art == TWertArt::Ganzzahl ? PasstMitVorzeichen(Wert, Spalte.Breite)
+                                                 : PasstOhneVorzeichen(Wert, Spalte.Breite);
+    if (!Passt) {
+        WertPasstNicht(Spalte);
+    }
+    ZahlAnhaengen(Ziel, static_cast<std::uint64_t>(Wert), Spalte.Breite);
+}
+
+void TextSchreiben(std::vector<std::uint8_t>& Ziel, const TSpalte& Spalte, TWertArt Art,
+                   const std::string& Text) {
+    if (Art == TWertArt::MitLaenge) {
+        if (Spalte.Breite < 8 && Text.size() >= (std::uint64_t{1} << (8 * Spalte.Breite))) {
+            WertPasstNicht(Spalte);
+        }
+        ZahlAnhaengen(Ziel, Text.size(), Spalte.Breite);
+    } else if (Text.size() != Spalte.Breite) {
+        WertPasstNicht(Spalte);
+    }
+    Ziel.insert(Ziel.end(), Text.begin(), Text.end());
+}
+
+void WertSchreiben(std::vector<std::uint8_t>& Ziel, const TSpalte& Spalte, TWertArt Art,
+                   const TWert& Wert) {
+    const bool Zahl = Art == TWertArt::Ganzzahl || Art == TWertArt::Vorzeichenlos;
+    if (const auto* Ganz = std::get_if<std::int64_t>(&Wert); Ganz && Zahl) {
+        ZahlSchreiben(Ziel, Spalte, Art, *Ganz);
+    } else if (const auto* Gleit = std::get_if<double>(&Wert);
+               Gleit && Art == TWertArt::Gleitkomma) {
+        ZahlAnhaengen(Ziel, std::bit_cast<std::uint64_t>(*Gleit), 8);
+    } else if (const auto* Text = std::get_if<std::string>(&Wert);
+               Text && (Art == TWertArt::MitLaenge || Art == TWertArt::Roh)) {
+        TextSchreiben(Ziel, Spalte, Art, *Text);
+    } else {
+        throw TPaketFehler("Value does not match the type of field " + Spalte.Name + ".");
+    }
+}
+
+std::uint8_t Zustand(const TWert& Wert) {
+    if (std::holds_alternative<std::monostate>(Wert)) {
+        return ZustandNull;
+    }
+    return std::holds_alternative<TUnveraendert>(Wert) ? ZustandUnveraendert : 0;
+}
+
+void ZeileSchreiben(std::vector<std::uint8_t>& Ziel, const TZeile& Zeile,
+                    const std::vector<TSpalte>& Spalten, const std::vector<TWertArt>& Arten) {
+    if (Zeile.Werte.size() != Spalten.size()) {
+        throw TPaketFehler("A row holds " + std::to_string(Zeile.Werte.size()) + " values for " +
+                           std::to_string(Spalten.size()) + " fields.");
+    }
+    Ziel.push_back(Zeile.Status);
+    const auto Bitmap = Ziel.size();
+    Ziel.resize(Ziel.size() + (Spalten.size() + 3) / 4);
+    for (std::size_t J = 0; J < Spalten.size(); ++J) {
+        const auto Z = Zustand(Zeile.Werte[J]);
+        Ziel[Bitmap + J / 4] |= static_cast<std::uint8_t>(Z << (2 * (J % 4)));
+        if (Z == 0) {
+            WertSchreiben(Ziel, Spalten[J], Arten[J], Zeile.Werte[J]);
+        }
+    }
+}
+
+void KopfSchreiben(std::vector<std::uint8_t>& Ziel, const TPaket& Paket) {
+    if (Paket.Spalten.size() > std::numeric_limits<std::uint16_t>::max() ||
+        Paket.Zeilen.size() > std::numeric_limits<std::uint32_t>::max()) {
+        throw TPaketFehler("Too many fields or rows.");
+    }
+    ZahlAnhaengen(Ziel, PaketMagic, 4);
+    ZahlAnhaengen(Ziel, 1, 2); // version 1.0
+    ZahlAnhaengen(Ziel, 0, 2);
+    ZahlAnhaengen(Ziel, Kopfgroesse, 4);
+    ZahlAnhaengen(Ziel, Paket.Spalten.size(), 2);
+    ZahlAnhaengen(Ziel, Paket.Zeilen.size(), 4);
+    ZahlAnhaengen(Ziel, NurMetadaten, 4); // flags and first-row offset are set once it is known
+    ZahlAnhaengen(Ziel, 0, 2);
+}
+
+void ZeilenOffsetEintragen(std::vector<std::uint8_t>& Ziel) {
+    const auto Offset = Ziel.size();
+    if (Offset > std::numeric_limits<std::uint16_t>::max()) {
+        return;
+    }
+    Ziel[FlagsStelle] = MetadatenUndZeilenOffset;
+    Ziel[ZeilenOffsetStelle] = static_cast<std::uint8_t>(Offset);
+    Ziel[ZeilenOffsetStelle + 1] = static_cast<std::uint8_t>(Offset >> 8);
+}
+
+} // namespace
+
+std::vector<std::uint8_t> PaketSchreiben(const TPaket& Paket) {
+    std::vector<std::uint8_t> Ziel;
+    KopfSchreiben(Ziel, Paket);
+    const auto Arten = SpaltenSchreiben(Ziel, Paket.Spalten);
+    EigenschaftenSchreiben(Ziel, Paket.Eigenschaften);
+    ZeilenOffsetEintragen(Ziel);
+    for (const auto& Zeile : Paket.Zeilen) {
+        ZeileSchreiben(Ziel, Zeile, Paket.Spalten, Arten);
+    }
+    return Ziel;
+}
+
+} // namespace RSTabelle

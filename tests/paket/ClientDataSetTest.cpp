@@ -1,0 +1,206 @@
+#include "table/ClientDataSet.h"
+
+#include "tests/paket/PaketFixture.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <limits>
+
+using namespace PaketFixture;
+
+namespace {
+
+TPaket Tabelle(std::vector<TZeile> Zeilen) {
+    return {{Gleitkomma("ID"), Ganzzahl16("SORTNR"), Text("AK"), Gleitkomma("VARW1")},
+            {},
+            std::move(Zeilen)};
+}
+
+TClientDataSet Geoeffnet(const TPaket& Paket) {
+    TClientDataSet Datenmenge;
+    Datenmenge.LoadFromBytes(PaketSchreiben(Paket));
+    return Datenmenge;
+}
+
+std::string Fehlermeldung(const std::function<void()>& Aktion) {
+    try {
+        Aktion();
+    } catch (const TDatenmengenFehler& Fehler) {
+        return Fehler.what();
+    }
+    return "kein Fehler";
+}
+
+TEST(ClientDataSet, DurchlaeuftNurAktuelleZeilenInGespeicherterReihenfolge) {
+    std::vector<TZeile> Zeilen;
+    const std::vector<std::uint8_t> Status = {0x00, 0x01, 0x04, 0x05, 0x0C,
+                                              0x0D, 0x06, 0x08, 0x02, 0x20};
+    for (std::size_t I = 0; I < Status.size(); ++I) {
+        Zeilen.push_back(
+            Zeile({static_cast<double>(I), std::int64_t{1}, std::string(), 0.0}, Status[I]));
+    }
+    auto Datenmenge = Geoeffnet(Tabelle(Zeilen));
+    std::vector<std::int32_t> Ids;
+    for (Datenmenge.First(); !Datenmenge.Eof(); Datenmenge.Next()) {
+        Ids.push_back(Datenmenge.FeldAlsInteger("ID"));
+    }
+    EXPECT_EQ(Ids, (std::vector<std::int32_t>{0, 2, 4, 7}));
+}
+
+struct TRundungsFall {
+    double Gespeichert;
+    std::int32_t Erwartet;
+};
+
+class HalbZurGeradenZahl : public ::testing::TestWithParam<TRundungsFall> {};
+
+TEST_P(HalbZurGeradenZahl, GleitkommaAlsInteger) {
+    auto Datenmenge =
+        Geoeffnet(Tabelle({Zeile({GetParam().Gespeichert, std::int64_t{0}, std::string(), 0.0})}));
+    Datenmenge.First();
+    EXPECT_EQ(Datenmenge.FeldAlsInteger("ID"), GetParam().Erwartet);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ClientDataSet, HalbZurGeradenZahl,
+    ::testing::Values(TRundungsFall{0.5, 0}, TRundungsFall{1.5, 2}, TRundungsFall{-0.5, 0},
+                      TRundungsFall{2.5, 2}, TRundungsFall{3.5, 4}, TRundungsFall{-2.5, -2},
+                      TRundungsFall{3190.5, 3190}, TRundungsFall{3191.5, 3192},
+                      TRundungsFall{135000.0, 135000}, TRundungsFall{-7.4999, -7},
+                      TRundungsFall{1e10, std::numeric_limits<std::int32_t>::max()},
+                      TRundungsFall{-1e10, std::numeric_limits<std::int32_t>::min()},
+                      TRundungsFall{std::nan(""), 0}));
+
+TEST(ClientDataSet, NullLiestNullUndLeerenText) {
+    auto Datenmenge = Geoeffnet(
+        Tabelle({Zeile({std::monostate{}, std::monostate{}, std::monostate{}, std::monostate{}})}));
+    Datenmenge.First();
+    EXPECT_EQ(Datenmenge.FeldAlsInteger("SORTNR"), 0);
+    EXPECT_EQ(Datenmenge.FeldAlsInteger("VARW1"), 0);
+    EXPECT_EQ(Datenmenge.FeldAlsText("AK"), u"");
+    EXPECT_EQ(Datenmenge.FeldAlsText("ID"), u"");
+}
+
+TEST(ClientDataSet, TextKommtAusWindows1252) {
+    auto Datenmenge = Geoeffnet(Tabelle({Zeile({1.0, std::int64_t{1},
+                                                std::string("Br\xFC"
+                                                            "cke \xE4 \x80 \x81"),
+                                                0.0})}));
+    Datenmenge.First();
+    EXPECT_EQ(Datenmenge.FeldAlsText("AK"), u"Brücke ä € \u0081");
+}
+
+TEST(ClientDataSet, NamenOhneRuecksichtAufGrossUndKleinschreibung) {
+    const TPaket Paket{{Ganzzahl16("Jahr"), Ganzzahl16("JAHR")},
+                       {},
+                       {Zeile({std::int64_t{2014}, std::int64_t{1999}})}};
+    auto Datenmenge = Geoeffnet(Paket);
+    Datenmenge.First();
+    for (const char* Name : {"jahr", "JAHR", "Jahr", "jAhR"}) {
+        EXPECT_EQ(Datenmenge.FeldAlsInteger(Name), 2014) << Name;
+    }
+    EXPECT_EQ(Datenmenge.FeldAlsInteger("jahr_1"), 1999);
+}
+
+struct TUmwandlungsFall {
+    TWert Wert;
+    std::int32_t AlsInteger;
+    std::u16string AlsText;
+};
+
+class Umwandlung : public ::testing::TestWithParam<TUmwandlungsFall> {};
+
+TEST_P(Umwandlung, InIntegerUndText) {
+    TSpalte Spalte = std::holds_alternative<std::string>(GetParam().Wert) ? Text("X")
+                     : std::holds_alternative<double>(GetParam().Wert)    ? Gleitkomma("X")
+                                                                          : Ganzzahl16("X");
+    if (std::holds_alternative<std::int64_t>(GetParam().Wert)) {
+        Spalte.Breite = 8;
+    }
+    auto Datenmenge = Geoeffnet({{Spalte}, {}, {Zeile({GetParam().Wert})}});
+    Datenmenge.First();
+    EXPECT_EQ(Datenmenge.FeldAlsInteger("X"), GetParam().AlsInteger);
+    EXPECT_EQ(Datenmenge.FeldAlsText("X"), GetParam().AlsText);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ClientDataSet, Umwandlung,
+    ::testing::Values(TUmwandlungsFall{std::int64_t{-42}, -42, u"-42"},
+                      TUmwandlungsFall{std::int64_t{1} << 40,
+                                       std::numeric_limits<std::int32_t>::max(), u"1099511627776"},
+                      TUmwandlungsFall{3190.5, 3190, u"3190.5"}, TUmwandlungsFall{1.0, 1, u"1"},
+                      TUmwandlungsFall{std::string(" -17 "), -17, u" -17 "},
+                      TUmwandlungsFall{std::string("+8"), 8, u"+8"}));
+
+TEST(ClientDataSet, TextOhneZahlIstKeinInteger) {
+    auto Datenmenge = Geoeffnet({{Text("X")}, {}, {Zeile({std::string("12a")})}});
+    Datenmenge.First();
+    EXPECT_EQ(Fehlermeldung([&] { Datenmenge.FeldAlsInteger("X"); }),
+              "ClientDataSet1: '12a' ist kein gültiger Integerwert");
+}
+
+TEST(ClientDataSet, UnbekanntesFeldMitDemGefragtenNamen) {
+    auto Datenmenge = Geoeffnet(Tabelle({Zeile({1.0, std::int64_t{1}, std::string(), 0.0})}));
+    Datenmenge.First();
+    EXPECT_EQ(Fehlermeldung([&] { Datenmenge.FeldAlsInteger("varm9"); }),
+              "ClientDataSet1: Das Feld 'varm9' wurde nicht gefunden");
+    EXPECT_EQ(Fehlermeldung([&] { Datenmenge.FeldAlsText("NAME"); }),
+              "ClientDataSet1: Das Feld 'NAME' wurde nicht gefunden");
+}
+
+TEST(ClientDataSet, GeschlosseneDatenmengeVerweigertJedeOperation) {
+    const std::string Meldung =
+        "ClientDataSet1: Operation bei geschlossener Datenmenge nicht ausführbar";
+    TClientDataSet Datenmenge;
+    EXPECT_FALSE(Datenmenge.Active());
+    EXPECT_EQ(Fehlermeldung([&] { Datenmenge.First(); }), Meldung);
+    EXPECT_EQ(Fehlermeldung([&] { Datenmenge.Eof(); }), Meldung);
+    EXPECT_EQ(Fehlermeldung([&] { Datenmenge.Next(); }), Meldung);
+    EXPECT_EQ(Fehlermeldung([&] { Datenmenge.FeldAlsInteger("ID"); }), Meldung);
+    EXPECT_EQ(Fehlermeldung([&] { Datenmenge.FeldAlsText("ID"); }), Meldung);
+}
+
+TEST(ClientDataSet, FehlerTragenDenNamenDerDatenmenge) {
+    TClientDataSet Datenmenge("Tabelle2");
+    EXPECT_EQ(Datenmenge.Name(), "Tabelle2");
+    EXPECT_EQ(Fehlermeldung([&] { Datenmenge.First(); }),
+              "Tabelle2: Operation bei geschlossener Datenmenge nicht ausführbar");
+}
+
+TEST(ClientDataSet, FehlerBeimOeffnenLaesstSieGeschlossen) {
+    auto Datenmenge = Geoeffnet(Tabelle({}));
+    ASSERT_TRUE(Datenmenge.Active());
+    const std::vector<std::uint8_t> Kaputt = {0x96, 0x19, 0xE0, 0xBD, 1, 0};
+    EXPECT_THROW(Datenmenge.LoadFromBytes(Kaputt), TPaketFehler);
+    EXPECT_FALSE(Datenmenge.Active());
+    EXPECT_THROW(Datenmenge.LoadFromFile("/gibt/es/nicht.cds"), TPaketFehler);
+    EXPECT_THROW(Datenmenge.LoadFromFile(std::filesystem::temp_directory_path()), TPaketFehler);
+    EXPECT_FALSE(Datenmenge.Active());
+}
+
+TEST(ClientDataSet, LiestEineDatei) {
+    const auto Datei = std::filesystem::path(::testing::TempDir()) / "paket_client_dataset.cds";
+    const auto Bytes =
+        PaketSchreiben(Tabelle({Zeile({754.0, std::int64_t{60}, std::string("AK"), 0.0})}));
+    std::ofstream(Datei, std::ios::binary)
+        .write(reinterpret_cast<const char*>(Bytes.data()),
+               static_cast<std::streamsize>(Bytes.size()));
+    TClientDataSet Datenmenge;
+    Datenmenge.LoadFromFile(Datei);
+    std::filesystem::remove(Datei);
+    Datenmenge.First();
+    EXPECT_EQ(Datenmenge.FeldAlsInteger("ID"), 754);
+    EXPECT_EQ(Datenmenge.FeldAlsInteger("SORTNR"), 60);
+}
+
+TEST(ClientDataSet, HinterDerLetztenZeileGibtEsKeinFeld) {
+    auto Datenmenge = Geoeffnet(Tabelle({}));
+    Datenmenge.First();
+    EXPECT_TRUE(Datenmenge.Eof());
+    EXPECT_EQ(Fehlermeldung([&] { Datenmenge.FeldAlsInteger("ID"); }),
+              "ClientDataSet1: Kein aktueller Datensatz");
+}
+
+} // namespace

@@ -1,0 +1,93 @@
+#include "tests/paket/PaketFixture.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+
+using namespace PaketFixture;
+
+namespace {
+
+TEST(PaketSchreiben, KopfNachDemFestenLayout) {
+    const TPaket Paket{{Ganzzahl16("SORTNR"), Gleitkomma("ID")},
+                       {},
+                       {Zeile({std::int64_t{1}, 2.0}), Zeile({std::int64_t{3}, 4.0})}};
+    const auto Bytes = PaketSchreiben(Paket);
+    const std::vector<std::uint8_t> Magic(Bytes.begin(), Bytes.begin() + 4);
+    EXPECT_EQ(Magic, (std::vector<std::uint8_t>{0x96, 0x19, 0xE0, 0xBD}));
+    EXPECT_EQ(ZahlBei(Bytes, 4, 2), 1U);
+    EXPECT_EQ(ZahlBei(Bytes, 6, 2), 0U);
+    EXPECT_EQ(ZahlBei(Bytes, 8, 4), 24U);
+    EXPECT_EQ(ZahlBei(Bytes, 12, 2), 2U);
+    EXPECT_EQ(ZahlBei(Bytes, 14, 4), 2U);
+    EXPECT_EQ(ZahlBei(Bytes, 18, 4), 3U);
+    // Each row: status, one bitmap byte, a 2-byte integer and an 8-byte float.
+    const std::size_t Zeilengroesse = 1 + 1 + 2 + 8;
+    EXPECT_EQ(ZahlBei(Bytes, 22, 2), Bytes.size() - 2 * Zeilengroesse);
+}
+
+TEST(PaketSchreiben, OhneZeilenOffsetWennErNichtInSechzehnBitPasst) {
+    std::vector<std::uint32_t> Protokoll;
+    for (std::uint32_t I = 0; I < 6000; ++I) {
+        Protokoll.insert(Protokoll.end(), {I + 1, 0, 4});
+    }
+    const TPaket Paket{
+        {Ganzzahl16("SORTNR")}, {Aenderungen(Protokoll)}, {Zeile({std::int64_t{42}})}};
+    const auto Bytes = PaketSchreiben(Paket);
+    EXPECT_EQ(ZahlBei(Bytes, 18, 4), 1U);
+    EXPECT_EQ(PaketLesen(Bytes).Zeilen.at(0).Werte, (std::vector<TWert>{std::int64_t{42}}));
+}
+
+TEST(PaketSchreiben, JedeWertartUeberlebtDenRundweg) {
+    std::string AlleOberenBytes;
+    for (int Byte = 0x80; Byte <= 0xFF; ++Byte) {
+        AlleOberenBytes.push_back(static_cast<char>(Byte));
+    }
+    const auto Minimum = std::int64_t{std::numeric_limits<std::int16_t>::min()};
+    const auto Maximum = std::int64_t{std::numeric_limits<std::int16_t>::max()};
+    const TPaket Paket{{Ganzzahl16("SORTNR"), Gleitkomma("VARW1"), Text("NAME", 200)},
+                       {Aenderungen({3, 2, 8}), {"LCID", 2, Feldart::Integer, {0x09, 0x08}}},
+                       {Zeile({Minimum, 3190.5, AlleOberenBytes}),
+                        Zeile({Maximum, -2.5, std::string()}, 0x01),
+                        Zeile({std::int64_t{-1}, TUnveraendert{}, std::monostate{}}, 0x08),
+                        Zeile({std::monostate{}, 1e300, std::string("\xFC\xE4\x80")}, 0x20)}};
+    const auto Gelesen = PaketLesen(PaketSchreiben(Paket));
+    EXPECT_EQ(Gelesen.Eigenschaften.size(), 2U);
+    EXPECT_EQ(Gelesen.Eigenschaften[1].Wert, Paket.Eigenschaften[1].Wert);
+    ASSERT_EQ(Gelesen.Zeilen.size(), Paket.Zeilen.size());
+    for (const std::size_t I : {0, 1, 3}) {
+        EXPECT_EQ(Gelesen.Zeilen[I].Status, Paket.Zeilen[I].Status);
+        EXPECT_EQ(Gelesen.Zeilen[I].Werte, Paket.Zeilen[I].Werte) << I;
+    }
+    EXPECT_EQ(Gelesen.Zeilen[2].Werte,
+              (std::vector<TWert>{std::int64_t{-1}, -2.5, std::monostate{}}));
+}
+
+TEST(PaketSchreiben, NegativeNullBleibtNegativ) {
+    const TPaket Paket{{Gleitkomma("X")}, {}, {Zeile({-0.0})}};
+    const auto Wert = std::get<double>(PaketLesen(PaketSchreiben(Paket)).Zeilen[0].Werte[0]);
+    EXPECT_TRUE(std::signbit(Wert));
+}
+
+struct TUngueltigFall {
+    const char* Name;
+    TPaket Paket;
+};
+
+class UngueltigesPaket : public ::testing::TestWithParam<TUngueltigFall> {};
+
+TEST_P(UngueltigesPaket, WirdNichtGeschrieben) {
+    EXPECT_THROW(PaketSchreiben(GetParam().Paket), TPaketFehler) << GetParam().Name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paket, UngueltigesPaket,
+    ::testing::Values(
+        TUngueltigFall{"zu gross", {{Ganzzahl16("A")}, {}, {Zeile({std::int64_t{40000}})}}},
+        TUngueltigFall{"zu lang", {{Text("A")}, {}, {Zeile({std::string(256, 'x')})}}},
+        TUngueltigFall{"falsche Art", {{Ganzzahl16("A")}, {}, {Zeile({std::string("1")})}}},
+        TUngueltigFall{"Werteanzahl", {{Ganzzahl16("A")}, {}, {Zeile({})}}},
+        TUngueltigFall{"leerer Name", {{Ganzzahl16("")}, {}, {}}},
+        TUngueltigFall{"Eigenschaft", {{Ganzzahl16("A")}, {{"LCID", 2, 1, {1}}}, {}}}));
+
+} // namespace
