@@ -1,0 +1,88 @@
+#include "table/DisziplinenLaden.h"
+
+#include "table/ClientDataSet.h"
+#include "table/EingebauteTabelle.h"
+
+#include <memory>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace RSTabelle {
+
+using RSDisziplinen::TDisziplin;
+
+namespace {
+
+constexpr int VariablenAnzahl = 9;
+
+// Opening errors are swallowed on purpose: the data set stays closed, and the row walk then
+// reports the closed data set.
+void TabelleOeffnen(TClientDataSet& ClientDataSet1, const std::filesystem::path& Datei) {
+    std::error_code Fehlercode;
+    const bool SeitendateiDa = std::filesystem::is_regular_file(Datei, Fehlercode);
+    try {
+        if (SeitendateiDa) {
+            ClientDataSet1.LoadFromFile(Datei);
+        } else {
+            ClientDataSet1.LoadFromBytes(EingebautesPaket());
+        }
+    } catch (const std::runtime_error&) { // NOLINT(bugprone-empty-catch)
+    }
+}
+
+// Reads the columns in a fixed order, so that a table lacking several columns names the
+// first of them.
+std::unique_ptr<TDisziplin> DisziplinLesen(const TClientDataSet& Tabelle) {
+    auto Disziplin = std::make_unique<TDisziplin>();
+    Disziplin->SetSortNr(Tabelle.FeldAlsInteger("SORTNR"));
+    Disziplin->SetAltersklasse(Tabelle.FeldAlsText("AK"));
+    Disziplin->SetBezeichnung(Tabelle.FeldAlsText("NAME"));
+    Disziplin->SetKategorie(Tabelle.FeldAlsText("KATEGORIE"));
+    Disziplin->SetJahr(Tabelle.FeldAlsInteger("JAHR"));
+    Disziplin->SetBerechnungsArt(Tabelle.FeldAlsInteger("METHODE"));
+    Disziplin->SetFormel(Tabelle.FeldAlsText("FORMEL"));
+    Disziplin->SetEinzeldisziplin(Tabelle.FeldAlsInteger("OPTIONEN") == 0);
+    for (int Index = 1; Index <= VariablenAnzahl; ++Index) {
+        const std::string Nummer = std::to_string(Index);
+        Disziplin->SetVariablenW(Index, Tabelle.FeldAlsInteger("VARW" + Nummer));
+        Disziplin->SetVariablenM(Index, Tabelle.FeldAlsInteger("VARM" + Nummer));
+    }
+    return Disziplin;
+}
+
+} // namespace
+
+// Cuts the file name from its last dot on. Without a program path there is no side file.
+std::filesystem::path SeitendateiPfad(const std::filesystem::path& Programmpfad) {
+    std::filesystem::path::string_type Name = Programmpfad.filename().native();
+    if (Name.empty()) {
+        return {};
+    }
+    const auto Punkt = Name.rfind('.');
+    if (Punkt != std::filesystem::path::string_type::npos) {
+        Name.erase(Punkt);
+    }
+    std::filesystem::path Seitendatei = Programmpfad;
+    Seitendatei.replace_filename(Name);
+    return Seitendatei += ".cds";
+}
+
+void DisziplinenLaden(RSDisziplinen::TDisziplinenListe& Liste,
+                      const std::filesystem::path& Dateiname,
+                      const std::filesystem::path& Programmpfad) {
+    TClientDataSet ClientDataSet1;
+    TabelleOeffnen(ClientDataSet1, Dateiname.empty() ? SeitendateiPfad(Programmpfad) : Dateiname);
+    // Collected first, so that a failing read leaves the caller's list as it was.
+    std::vector<std::unique_ptr<TDisziplin>> Neue;
+    ClientDataSet1.First();
+    while (!ClientDataSet1.Eof()) {
+        Neue.push_back(DisziplinLesen(ClientDataSet1));
+        ClientDataSet1.Next();
+    }
+    for (std::unique_ptr<TDisziplin>& Disziplin : Neue) {
+        Liste.Add(std::move(Disziplin));
+    }
+}
+
+} // namespace RSTabelle

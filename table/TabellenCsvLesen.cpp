@@ -1,0 +1,216 @@
+#include "table/CsvLeser.h"
+#include "table/TabellenCsv.h"
+#include "table/TabellenLayout.h"
+#include "table/Textkodierung.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <optional>
+
+namespace RSTabelle {
+
+namespace {
+
+constexpr std::string_view Bom = "\xEF\xBB\xBF";
+
+constexpr std::array<std::string_view, 12> Pflichtspalten{
+    "SORTNR", "AK",       "NAME",  "KATEGORIE", "JAHR",  "METHODE",
+    "FORMEL", "OPTIONEN", "VARW1", "VARM1",     "VARW2", "VARM2"};
+
+// Field index in the CSV of each table column, empty where the header lacks the column.
+using TSpaltenZuordnung = std::array<std::optional<std::size_t>, TabellenSpalten.size()>;
+
+struct TFehlerort {
+    int Zeile;
+    std::string_view Spalte;
+};
+
+[[noreturn]] void Fehler(const TFehlerort& Ort, const std::string& Meldung) {
+    throw TTabellenCsvFehler("Zeile " + std::to_string(Ort.Zeile) + ", Spalte " +
+                             std::string(Ort.Spalte) + ": " + Meldung);
+}
+
+std::string_view OhneLeerraum(std::string_view Text) {
+    const auto Anfang = Text.find_first_not_of(" \t");
+    if (Anfang == std::string_view::npos) {
+        return {};
+    }
+    return Text.substr(Anfang, Text.find_last_not_of(" \t") - Anfang + 1);
+}
+
+TWert GanzzahlLesen(std::string_view Text, const TFehlerort& Ort) {
+    Text = OhneLeerraum(Text);
+    if (Text.empty()) {
+        return std::monostate{};
+    }
+    std::int16_t Wert = 0;
+    const auto [Ende, Ergebnis] = std::from_chars(Text.data(), Text.data() + Text.size(), Wert);
+    if (Ergebnis == std::errc::result_out_of_range) {
+        Fehler(Ort, std::string(Text) + " liegt nicht zwischen -32768 und 32767");
+    }
+    if (Ergebnis != std::errc{} || Ende != Text.data() + Text.size()) {
+        Fehler(Ort, "'" + std::string(Text) + "' ist keine ganze Zahl");
+    }
+    return std::int64_t{Wert};
+}
+
+// Digits, optionally a sign before and a decimal point or comma between them.
+bool IstDezimalzahl(std::string_view Text) {
+    const auto IstZiffer = [](char Zeichen) {
+        return Zeichen >= '0' && Zeichen <= '9';
+    };
+    if (Text.starts_with('-')) {
+        Text.remove_prefix(1);
+    }
+    const auto Komma = Text.find_first_of(".,");
+    const std::string_view Ganz = Text.substr(0, Komma);
+    const std::string_view Bruch =
+        Komma == std::string_view::npos ? std::string_view{"0"} : Text.substr(Komma + 1);
+    return !Ganz.empty() && !Bruch.empty() && std::ranges::all_of(Ganz, IstZiffer) &&
+           std::ranges::all_of(Bruch, IstZiffer);
+}
+
+TWert GleitkommaLesen(std::string_view Text, const TFehlerort& Ort) {
+    Text = OhneLeerraum(Text);
+    if (Text.empty()) {
+        return std::monostate{};
+    }
+    if (!IstDezimalzahl(Text)) {
+        Fehler(Ort, "'" + std::string(Text) + "' ist keine Zahl");
+    }
+    std::string MitPunkt(Text);
+    std::ranges::replace(MitPunkt, ',', '.');
+    double Wert = 0.0;
+    const auto Ergebnis =
+        std::from_chars(MitPunkt.data(), MitPunkt.data() + MitPunkt.size(), Wert).ec;
+    if (Ergebnis != std::errc{}) {
+        Fehler(Ort, std::string(Text) + " ist als Zahl zu groß");
+    }
+    return Wert;
+}
+
+TWert TextLesen(std::string_view Text, std::uint16_t Breite, const TFehlerort& Ort) {
+    std::optional<std::string> Bytes = Utf16ZuWindows1252(Utf8ZuUtf16(Text));
+    if (!Bytes) {
+        Fehler(Ort, "Der Text ist kein gültiges UTF-8 oder enthält ein Zeichen, das es in "
+                    "Windows-1252 nicht gibt");
+    }
+    if (Bytes->size() > Breite) {
+        Fehler(Ort, "Der Text ist " + std::to_string(Bytes->size()) + " Bytes lang, erlaubt sind " +
+                        std::to_string(Breite));
+    }
+    return std::move(*Bytes);
+}
+
+TWert WertLesen(const TTabellenspalte& Spalte, const TCsvFeld& Feld, std::string_view Spaltenname) {
+    const TFehlerort Ort{Feld.Zeile, Spaltenname};
+    switch (Spalte.Art) {
+    case TSpaltenart::Ganzzahl:
+        return GanzzahlLesen(Feld.Text, Ort);
+    case TSpaltenart::Gleitkomma:
+        return GleitkommaLesen(Feld.Text, Ort);
+    case TSpaltenart::Text:
+        return TextLesen(Feld.Text, Spalte.Textbreite, Ort);
+    }
+    return std::monostate{};
+}
+
+// A column the CSV leaves out: ID counts the rows, the further variables are 0.
+TWert Vorgabewert(const TTabellenspalte& Spalte, std::size_t Zeilennummer) {
+    return Spalte.Name == "ID" ? static_cast<double>(Zeilennummer) : 0.0;
+}
+
+std::string Feldbezeichnung(const TCsvDatensatz& Kopf, int Feldnummer) {
+    return Feldnummer <= static_cast<int>(Kopf.size())
+               ? Kopf[static_cast<std::size_t>(Feldnummer - 1)].Text
+               : std::to_string(Feldnummer);
+}
+
+std::optional<TCsvDatensatz> DatensatzLesen(TCsvLeser& Leser, const TCsvDatensatz& Kopf) {
+    try {
+        return Leser.Naechster();
+    } catch (const TCsvFormatFehler& Format) {
+        Fehler({Format.Zeile, Feldbezeichnung(Kopf, Format.Feldnummer)}, Format.what());
+    }
+}
+
+TCsvDatensatz KopfLesen(TCsvLeser& Leser) {
+    std::optional<TCsvDatensatz> Kopf = DatensatzLesen(Leser, {});
+    if (!Kopf) {
+        throw TTabellenCsvFehler("Die Tabelle ist leer: Es fehlt die Kopfzeile");
+    }
+    return std::move(*Kopf);
+}
+
+std::size_t TabellenIndex(std::string_view Name) {
+    return static_cast<std::size_t>(
+        std::ranges::find(TabellenSpalten, Name, &TTabellenspalte::Name) - TabellenSpalten.begin());
+}
+
+TSpaltenZuordnung KopfZuordnen(const TCsvDatensatz& Kopf) {
+    TSpaltenZuordnung Zuordnung{};
+    for (std::size_t Feld = 0; Feld < Kopf.size(); ++Feld) {
+        for (std::size_t Spalte = 0; Spalte < TabellenSpalten.size(); ++Spalte) {
+            if (!SpaltennamenGleich(Kopf[Feld].Text, TabellenSpalten[Spalte].Name)) {
+                continue;
+            }
+            if (Zuordnung[Spalte]) {
+                Fehler({Kopf[Feld].Zeile, Kopf[Feld].Text}, "Die Spalte steht doppelt im Kopf");
+            }
+            Zuordnung[Spalte] = Feld;
+        }
+    }
+    for (const std::string_view Name : Pflichtspalten) {
+        if (!Zuordnung[TabellenIndex(Name)]) {
+            throw TTabellenCsvFehler("Zeile " + std::to_string(Kopf.front().Zeile) +
+                                     ": Die Pflichtspalte '" + std::string(Name) +
+                                     "' fehlt im Kopf");
+        }
+    }
+    return Zuordnung;
+}
+
+void FeldanzahlPruefen(const TCsvDatensatz& Datensatz, const TCsvDatensatz& Kopf) {
+    const std::string Anzahlen = "die Zeile hat " + std::to_string(Datensatz.size()) +
+                                 " Felder, der Kopf " + std::to_string(Kopf.size());
+    if (Datensatz.size() < Kopf.size()) {
+        Fehler({Datensatz.back().Zeile, Kopf[Datensatz.size()].Text},
+               "Das Feld fehlt; " + Anzahlen);
+    }
+    if (Datensatz.size() > Kopf.size()) {
+        throw TTabellenCsvFehler("Zeile " + std::to_string(Datensatz.front().Zeile) +
+                                 ": Zu viele Felder; " + Anzahlen);
+    }
+}
+
+TZeile ZeileLesen(const TCsvDatensatz& Datensatz, const TCsvDatensatz& Kopf,
+                  const TSpaltenZuordnung& Zuordnung, std::size_t Zeilennummer) {
+    FeldanzahlPruefen(Datensatz, Kopf);
+    TZeile Zeile;
+    for (std::size_t Spalte = 0; Spalte < TabellenSpalten.size(); ++Spalte) {
+        const std::optional<std::size_t> Feld = Zuordnung[Spalte];
+        Zeile.Werte.push_back(
+            Feld ? WertLesen(TabellenSpalten[Spalte], Datensatz[*Feld], Kopf[*Feld].Text)
+                 : Vorgabewert(TabellenSpalten[Spalte], Zeilennummer));
+    }
+    return Zeile;
+}
+
+} // namespace
+
+TPaket TabellenCsvLesen(std::string_view Inhalt) {
+    if (Inhalt.starts_with(Bom)) {
+        Inhalt.remove_prefix(Bom.size());
+    }
+    TCsvLeser Leser(Inhalt, CsvTrennzeichen(Inhalt));
+    const TCsvDatensatz Kopf = KopfLesen(Leser);
+    const TSpaltenZuordnung Zuordnung = KopfZuordnen(Kopf);
+    TPaket Paket = LeeresTabellenPaket();
+    while (std::optional<TCsvDatensatz> Datensatz = DatensatzLesen(Leser, Kopf)) {
+        Paket.Zeilen.push_back(ZeileLesen(*Datensatz, Kopf, Zuordnung, Paket.Zeilen.size() + 1));
+    }
+    return Paket;
+}
+
+} // namespace RSTabelle
