@@ -1,0 +1,337 @@
+#include "table/DisziplinenLaden.h"
+
+#include "table/ClientDataSet.h"
+#include "table/EingebauteTabelle.h"
+#include "tests/tabelle/Seitendatei.h"
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace TabellenTest {
+namespace {
+
+using RSDisziplinen::TDisziplin;
+using RSDisziplinen::TDisziplinenListe;
+using RSTabelle::DisziplinenLaden;
+using RSTabelle::TDatenmengenFehler;
+using RSTabelle::TPaket;
+
+constexpr int EingebauteZeilen = 754;
+constexpr int SeitendateiJahr = 2030;
+
+const std::string GeschlosseneDatenmenge =
+    "ClientDataSet1: Operation bei geschlossener Datenmenge nicht ausführbar";
+
+std::string FeldFehlt(const std::string& Name) {
+    return "ClientDataSet1: Das Feld '" + Name + "' wurde nicht gefunden";
+}
+
+class DisziplinenLadenTest : public TOrdnerTest {
+protected:
+    TDisziplinenListe Laden(const std::filesystem::path& Dateiname = {}) {
+        TDisziplinenListe Liste;
+        DisziplinenLaden(Liste, Dateiname, Programm());
+        return Liste;
+    }
+
+    // Loads a side file holding Paket into a list that already has one record, expecting Meldung.
+    void LadenScheitert(const TPaket& Paket, const std::string& Meldung) {
+        PaketSchreiben(Seitendatei(), Paket);
+        ScheitertMit(Meldung);
+    }
+
+    void ScheitertMit(const std::string& Meldung) {
+        TDisziplinenListe Liste;
+        Liste.Add(std::make_unique<TDisziplin>());
+        const TDisziplin* Vorher = &Liste.Items(0);
+        try {
+            DisziplinenLaden(Liste, {}, Programm());
+            ADD_FAILURE() << "kein Fehler, erwartet: " << Meldung;
+        } catch (const TDatenmengenFehler& Fehler) {
+            EXPECT_EQ(Fehler.what(), Meldung);
+        }
+        ASSERT_EQ(Liste.Count(), 1);
+        EXPECT_EQ(&Liste.Items(0), Vorher);
+    }
+};
+
+TEST_F(DisziplinenLadenTest, GueltigeSeitendateiLiefertGenauIhreZeilenMitAllenFeldern) {
+    PaketSchreiben(Seitendatei(), BeispielPaket(2));
+
+    const TDisziplinenListe Liste = Laden();
+
+    ASSERT_EQ(Liste.Count(), 2);
+    for (int Nummer = 1; Nummer <= 2; ++Nummer) {
+        const TDisziplin& Disziplin = Liste.Items(Nummer - 1);
+        EXPECT_EQ(Disziplin.SortNr(), Nummer);
+        EXPECT_EQ(Disziplin.Altersklasse(), u"AK 12");
+        EXPECT_EQ(Disziplin.Bezeichnung(), Nummer == 1 ? u"Rückenlage 1" : u"Rückenlage 2");
+        EXPECT_EQ(Disziplin.Kategorie(), u"RW");
+        EXPECT_EQ(Disziplin.Jahr(), SeitendateiJahr);
+        EXPECT_EQ(Disziplin.BerechnungsArt(), 1);
+        EXPECT_EQ(Disziplin.Formel(), u"<quadratisch-lineare Berechnungsformel>");
+        EXPECT_TRUE(Disziplin.Einzeldisziplin());
+        EXPECT_FALSE(Disziplin.Meisterschaftsdisziplin());
+        EXPECT_FALSE(Disziplin.IsSelected());
+        for (int Index = 1; Index <= 9; ++Index) {
+            EXPECT_EQ(Disziplin.VariablenW(Index), 100 * Index + Nummer) << Index;
+            EXPECT_EQ(Disziplin.VariablenM(Index), 1000 * Index + Nummer) << Index;
+        }
+    }
+}
+
+TEST_F(DisziplinenLadenTest, NeueDisziplinenKommenHinterDieVorhandenen) {
+    PaketSchreiben(Seitendatei(), BeispielPaket(1));
+    TDisziplinenListe Liste;
+    Liste.Add(std::make_unique<TDisziplin>());
+
+    DisziplinenLaden(Liste, {}, Programm());
+
+    ASSERT_EQ(Liste.Count(), 2);
+    EXPECT_EQ(Liste.Items(0).Jahr(), 0);
+    EXPECT_EQ(Liste.Items(1).Jahr(), SeitendateiJahr);
+}
+
+TEST_F(DisziplinenLadenTest, NurAktuelleZeilenWerdenZuDisziplinen) {
+    TPaket Paket = BeispielPaket(5);
+    Paket.Zeilen[1].Status =
+        RSTabelle::Zeilenstatus::Eingefuegt | RSTabelle::Zeilenstatus::Geloescht;
+    Paket.Zeilen[2].Status = RSTabelle::Zeilenstatus::Eingefuegt;
+    Paket.Zeilen[3].Status = RSTabelle::Zeilenstatus::Frei;
+    PaketSchreiben(Seitendatei(), Paket);
+
+    const TDisziplinenListe Liste = Laden();
+
+    ASSERT_EQ(Liste.Count(), 3);
+    EXPECT_EQ(Liste.Items(0).SortNr(), 1);
+    EXPECT_EQ(Liste.Items(1).SortNr(), 3);
+    EXPECT_EQ(Liste.Items(2).SortNr(), 5);
+}
+
+// Which table is read, depending on what lies at the side file's place or the given name.
+struct TQuellenFall {
+    std::string Beschreibung;
+    std::function<std::filesystem::path()> Vorbereiten; // returns the file name to pass
+    int Zeilen;
+};
+
+TEST_F(DisziplinenLadenTest, SeitendateiNurWennDortEineDateiLiegt) {
+    const std::vector<TQuellenFall> Faelle{
+        {"nichts", [] { return std::filesystem::path(); }, EingebauteZeilen},
+        {"Seitendatei",
+         [this] {
+             PaketSchreiben(Seitendatei(), BeispielPaket(3));
+             return std::filesystem::path();
+         },
+         3},
+        {"Verzeichnis mit dem Namen der Seitendatei",
+         [this] {
+             std::filesystem::create_directory(Seitendatei());
+             return std::filesystem::path();
+         },
+         EingebauteZeilen},
+        {"Link auf eine Datei",
+         [this] {
+             PaketSchreiben(Ordner / "ziel.cds", BeispielPaket(2));
+             std::filesystem::create_symlink(Ordner / "ziel.cds", Seitendatei());
+             return std::filesystem::path();
+         },
+         2},
+        {"Link ins Leere",
+         [this] {
+             std::filesystem::create_symlink(Ordner / "fehlt.cds", Seitendatei());
+             return std::filesystem::path();
+         },
+         EingebauteZeilen},
+        {"benannte Datei",
+         [this] {
+             PaketSchreiben(Ordner / "andere.cds", BeispielPaket(4));
+             PaketSchreiben(Seitendatei(), BeispielPaket(3));
+             return Ordner / "andere.cds";
+         },
+         4},
+        {"benannte Datei fehlt",
+         [this] {
+             PaketSchreiben(Seitendatei(), BeispielPaket(3));
+             return Ordner / "fehlt.cds";
+         },
+         EingebauteZeilen},
+    };
+    for (const TQuellenFall& Fall : Faelle) {
+        std::filesystem::remove_all(Ordner);
+        std::filesystem::create_directories(Ordner);
+        const std::filesystem::path Dateiname = Fall.Vorbereiten();
+
+        const TDisziplinenListe Liste = Laden(Dateiname);
+
+        ASSERT_EQ(Liste.Count(), Fall.Zeilen) << Fall.Beschreibung;
+        const int Jahr = Fall.Zeilen == EingebauteZeilen ? 2014 : SeitendateiJahr;
+        EXPECT_EQ(Liste.Items(0).Jahr(), Jahr) << Fall.Beschreibung;
+    }
+}
+
+struct TUmwandlungsFall {
+    std::string Spalte;
+    std::string Gespeichert;
+    RSTabelle::TWert Wert;
+    std::function<std::int32_t(const TDisziplin&)> Lesen;
+    std::int32_t Erwartet;
+};
+
+TEST_F(DisziplinenLadenTest, ZahlenWerdenHalbZurGeradenZahlGerundetUndNullWirdNull) {
+    const auto Einzel = [](const TDisziplin& D) {
+        return std::int32_t{D.Einzeldisziplin()};
+    };
+    const auto W1 = [](const TDisziplin& D) {
+        return D.VariablenW(1);
+    };
+    const auto M9 = [](const TDisziplin& D) {
+        return D.VariablenM(9);
+    };
+    const auto Jahr = [](const TDisziplin& D) {
+        return D.Jahr();
+    };
+    const std::vector<TUmwandlungsFall> Faelle{
+        {"OPTIONEN", "0.5", 0.5, Einzel, 1},
+        {"OPTIONEN", "-0.5", -0.5, Einzel, 1},
+        {"OPTIONEN", "1", 1.0, Einzel, 0},
+        {"OPTIONEN", "1.5", 1.5, Einzel, 0},
+        {"OPTIONEN", "null", std::monostate{}, Einzel, 1},
+        {"VARW1", "3190.5", 3190.5, W1, 3190},
+        {"VARW1", "3191.5", 3191.5, W1, 3192},
+        {"VARW1", "3190.49", 3190.49, W1, 3190},
+        {"VARW1", "-2.5", -2.5, W1, -2},
+        {"VARM9", "null", std::monostate{}, M9, 0},
+        {"JAHR", "null", std::monostate{}, Jahr, 0},
+    };
+    for (const TUmwandlungsFall& Fall : Faelle) {
+        TPaket Paket = BeispielPaket(1);
+        WertSetzen(Paket, 0, Fall.Spalte, Fall.Wert);
+        PaketSchreiben(Seitendatei(), Paket);
+
+        const TDisziplinenListe Liste = Laden();
+
+        ASSERT_EQ(Liste.Count(), 1);
+        EXPECT_EQ(Fall.Lesen(Liste.Items(0)), Fall.Erwartet)
+            << Fall.Spalte << " = " << Fall.Gespeichert;
+    }
+}
+
+TEST_F(DisziplinenLadenTest, NullTextWirdLeerUndNullAltersklasseZaehltNicht) {
+    TPaket Paket = BeispielPaket(1);
+    WertSetzen(Paket, 0, "AK", std::monostate{});
+    WertSetzen(Paket, 0, "NAME", std::monostate{});
+    PaketSchreiben(Seitendatei(), Paket);
+
+    const TDisziplinenListe Liste = Laden();
+
+    ASSERT_EQ(Liste.Count(), 1);
+    EXPECT_EQ(Liste.Items(0).Altersklasse(), u"");
+    EXPECT_EQ(Liste.Items(0).Bezeichnung(), u"");
+    EXPECT_FALSE(Liste.Items(0).IstAltersklassenabhaengig());
+    EXPECT_EQ(Liste.Items(0).BezeichnungLang(), u"RW2030 -E- ");
+}
+
+struct TFehlspaltenFall {
+    std::vector<std::string> Fehlend;
+    std::string Gemeldet;
+};
+
+TEST_F(DisziplinenLadenTest, FehlendeSpalteNenntDieErsteInLesereihenfolge) {
+    const std::vector<TFehlspaltenFall> Faelle{
+        {{"VARM9"}, "VARM9"},          {{"NAME", "VARM9"}, "NAME"},
+        {{"VARM9", "VARW9"}, "VARW9"}, {{"OPTIONEN", "FORMEL"}, "FORMEL"},
+        {{"SORTNR"}, "SORTNR"},        {{"VARM1", "VARW2"}, "VARM1"},
+    };
+    for (const TFehlspaltenFall& Fall : Faelle) {
+        TPaket Paket = BeispielPaket(2);
+        for (const std::string& Spalte : Fall.Fehlend) {
+            SpalteEntfernen(Paket, Spalte);
+        }
+        SCOPED_TRACE(Fall.Gemeldet);
+        LadenScheitert(Paket, FeldFehlt(Fall.Gemeldet));
+    }
+}
+
+TEST_F(DisziplinenLadenTest, OhneAktuelleZeilenWirdKeineSpalteGelesen) {
+    TPaket Paket = BeispielPaket(2);
+    SpalteEntfernen(Paket, "NAME");
+    Paket.Zeilen[0].Status =
+        RSTabelle::Zeilenstatus::Eingefuegt | RSTabelle::Zeilenstatus::Geloescht;
+    Paket.Zeilen.pop_back();
+    PaketSchreiben(Seitendatei(), Paket);
+
+    EXPECT_EQ(Laden().Count(), 0);
+}
+
+TEST_F(DisziplinenLadenTest, OhneIdUndMitWeiterenSpaltenWirdNormalGeladen) {
+    TPaket Paket = BeispielPaket(2);
+    SpalteEntfernen(Paket, "ID");
+    TextspalteEinfuegen(Paket, 0, "BEMERKUNG", "vorn");
+    TextspalteEinfuegen(Paket, Paket.Spalten.size(), "QUELLE", "hinten");
+    PaketSchreiben(Seitendatei(), Paket);
+
+    const TDisziplinenListe Liste = Laden();
+
+    ASSERT_EQ(Liste.Count(), 2);
+    EXPECT_EQ(Liste.Items(1).SortNr(), 2);
+    EXPECT_EQ(Liste.Items(1).Altersklasse(), u"AK 12");
+    EXPECT_EQ(Liste.Items(1).VariablenM(9), 9002);
+}
+
+TEST_F(DisziplinenLadenTest, KleingeschriebeneSpaltennamenLadenWieGrosse) {
+    TPaket Paket = BeispielPaket(2);
+    for (RSTabelle::TSpalte& Spalte : Paket.Spalten) {
+        std::ranges::transform(Spalte.Name, Spalte.Name.begin(), [](char Zeichen) {
+            return static_cast<char>(std::tolower(Zeichen));
+        });
+    }
+    PaketSchreiben(Seitendatei(), Paket);
+
+    const TDisziplinenListe Liste = Laden();
+
+    ASSERT_EQ(Liste.Count(), 2);
+    EXPECT_EQ(Liste.Items(1).SortNr(), 2);
+    EXPECT_EQ(Liste.Items(1).Bezeichnung(), u"Rückenlage 2");
+    EXPECT_EQ(Liste.Items(1).VariablenW(1), 102);
+    EXPECT_EQ(Liste.Items(1).VariablenM(9), 9002);
+}
+
+TEST_F(DisziplinenLadenTest, UnlesbareSeitendateiMeldetGeschlosseneDatenmenge) {
+    const auto Eingebaut = RSTabelle::EingebautesPaket();
+    const std::vector<std::string> Inhalte{
+        "",
+        "Dies ist keine Tabelle.",
+        std::string(reinterpret_cast<const char*>(Eingebaut.data()), 100),
+        "<?xml version=\"1.0\"?><DATAPACKET><TABELLE/></DATAPACKET>",
+    };
+    for (const std::string& Inhalt : Inhalte) {
+        DateiSchreiben(Seitendatei(), Inhalt);
+        SCOPED_TRACE(Inhalt.substr(0, 30));
+        ScheitertMit(GeschlosseneDatenmenge);
+    }
+}
+
+struct TPfadFall {
+    std::filesystem::path Programm;
+    std::filesystem::path Seitendatei;
+};
+
+TEST(SeitendateiPfad, ErsetztDieEndungDesDateinamens) {
+    const std::vector<TPfadFall> Faelle{
+        {"/opt/tools/prog.exe", "/opt/tools/prog.cds"},
+        {"/opt/tools/prog", "/opt/tools/prog.cds"},
+        {"/opt/tools.d/prog", "/opt/tools.d/prog.cds"},
+        {"/opt/tools.d/prog.tar.gz", "/opt/tools.d/prog.tar.cds"},
+        {"prog.exe", "prog.cds"},
+        {"/opt/tools/prog.", "/opt/tools/prog.cds"},
+    };
+    for (const TPfadFall& Fall : Faelle) {
+        EXPECT_EQ(RSTabelle::SeitendateiPfad(Fall.Programm), Fall.Seitendatei) << Fall.Programm;
+    }
+}
+
+} // namespace
+} // namespace TabellenTest

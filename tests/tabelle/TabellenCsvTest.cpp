@@ -1,0 +1,202 @@
+#include "table/TabellenCsv.h"
+
+#include "table/EingebauteTabelle.h"
+#include "tests/tabelle/Seitendatei.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace TabellenTest {
+namespace {
+
+using RSTabelle::TabellenCsvLesen;
+using RSTabelle::TabellenCsvSchreiben;
+using RSTabelle::TPaket;
+using RSTabelle::TTabellenCsvFehler;
+using RSTabelle::TWert;
+
+const std::string Kopf =
+    "JAHR,KATEGORIE,OPTIONEN,SORTNR,AK,NAME,METHODE,FORMEL,VARW1,VARM1,VARW2,VARM2,QUELLE";
+const std::string Zeile1 = "2014,RW,0,1,AK 12,50m Hindernisschwimmen,1,<quadratisch-lineare "
+                           "Berechnungsformel>,3190,3052,0,0,vorgabe";
+const std::string Zeile2 = "2014,RW,1,46,AK 280+,4x25m Rückenlage ohne Armtätigkeit,1,"
+                           "<quadratisch-lineare Berechnungsformel>,13358,11004,0,0,vorgabe";
+
+std::vector<std::uint8_t> Bytes(const TPaket& Paket) {
+    return RSTabelle::PaketSchreiben(Paket);
+}
+
+std::string Ersetzt(std::string Text, char Alt, char Neu) {
+    std::ranges::replace(Text, Alt, Neu);
+    return Text;
+}
+
+TEST(TabellenCsvLesen, FuelltDieTabellenspaltenMitVorgabenFuerFehlendeSpalten) {
+    const TPaket Paket = TabellenCsvLesen(Kopf + "\n" + Zeile1 + "\n" + Zeile2 + "\n");
+
+    ASSERT_EQ(Paket.Spalten.size(), 27U);
+    ASSERT_EQ(Paket.Zeilen.size(), 2U);
+    const std::vector<TWert> Erste(Paket.Zeilen[0].Werte.begin(),
+                                   Paket.Zeilen[0].Werte.begin() + 11);
+    const std::vector<TWert> Soll{1.0,
+                                  std::int64_t{1},
+                                  std::string("AK 12"),
+                                  std::string("50m Hindernisschwimmen"),
+                                  std::string("RW"),
+                                  std::int64_t{2014},
+                                  std::int64_t{1},
+                                  std::string("<quadratisch-lineare Berechnungsformel>"),
+                                  0.0,
+                                  3190.0,
+                                  3052.0};
+    EXPECT_EQ(Erste, Soll);
+    for (std::size_t Spalte = 13; Spalte < 27; ++Spalte) {
+        EXPECT_EQ(Paket.Zeilen[1].Werte[Spalte], TWert{0.0}) << Paket.Spalten[Spalte].Name;
+    }
+    EXPECT_EQ(Paket.Zeilen[1].Werte[0], TWert{2.0});
+    EXPECT_EQ(Paket.Zeilen[1].Werte[3], TWert{std::string("4x25m R\xFC"
+                                                          "ckenlage ohne Armt\xE4tigkeit")});
+    EXPECT_EQ(Paket.Zeilen[1].Status, 0);
+}
+
+TEST(TabellenCsvLesen, SchreibweisenDerselbenTabelleErgebenDasselbePaket) {
+    const std::string Grundform = Kopf + "\n" + Zeile1 + "\n" + Zeile2 + "\n";
+    std::string Zitiert =
+        "\"JAHR\",\"KATEGORIE\",OPTIONEN,SORTNR,AK,NAME,METHODE,FORMEL,VARW1,VARM1,VARW2,"
+        "VARM2,QUELLE\n2014,\"RW\",0,1,\"AK 12\",\"50m Hindernisschwimmen\",1,"
+        "\"<quadratisch-lineare Berechnungsformel>\",\"3190\",3052,0,0,\"vor\ngabe\"\n" +
+        Zeile2;
+    const std::vector<std::pair<std::string, std::string>> Formen{
+        {"Semikolon", Ersetzt(Grundform, ',', ';')},
+        {"BOM", "\xEF\xBB\xBF" + Grundform},
+        {"CRLF und Leerzeilen", Kopf + "\r\n\r\n" + Zeile1 + "\r\n" + Zeile2 + "\r\n\r\n"},
+        {"ohne letzten Zeilenumbruch", Kopf + "\n" + Zeile1 + "\n" + Zeile2},
+        {"Kleinbuchstaben im Kopf",
+         "jahr,Kategorie,optionen,sortnr,ak,name,methode,formel,varw1,varm1,varw2,"
+         "varm2,quelle\n" +
+             Zeile1 + "\n" + Zeile2},
+        {"Anführungszeichen", Zitiert},
+        {"ausdrückliche Spalten",
+         "ID,VARW9," + Kopf + "\n1,0," + Zeile1 + "\n2,0.0," + Zeile2 + "\n"},
+    };
+    const std::vector<std::uint8_t> Soll = Bytes(TabellenCsvLesen(Grundform));
+    for (const auto& [Form, Csv] : Formen) {
+        EXPECT_EQ(Bytes(TabellenCsvLesen(Csv)), Soll) << Form;
+    }
+}
+
+TEST(TabellenCsvLesen, ZitierteTexteUndDezimalzahlenMitPunktOderKomma) {
+    const std::string Csv =
+        "SORTNR;AK;NAME;KATEGORIE;JAHR;METHODE;FORMEL;OPTIONEN;VARW1;VARM1;VARW2;VARM2;ID\n"
+        "-3;;\"Staffel \"\"A\"\"; lang\";RW;;1;F;0,5;3190,5;3191.5;;-2;7.25\n";
+
+    const TPaket Paket = TabellenCsvLesen(Csv);
+
+    ASSERT_EQ(Paket.Zeilen.size(), 1U);
+    const std::vector<TWert> Soll{7.25,
+                                  std::int64_t{-3},
+                                  std::string(),
+                                  std::string("Staffel \"A\"; lang"),
+                                  std::string("RW"),
+                                  std::monostate{},
+                                  std::int64_t{1},
+                                  std::string("F"),
+                                  0.5,
+                                  3190.5,
+                                  3191.5,
+                                  std::monostate{},
+                                  -2.0};
+    EXPECT_EQ(std::vector<TWert>(Paket.Zeilen[0].Werte.begin(), Paket.Zeilen[0].Werte.begin() + 13),
+              Soll);
+}
+
+struct TFehlerFall {
+    std::string Beschreibung;
+    std::string Csv;
+    std::string Ort; // line and column the message must name
+};
+
+TEST(TabellenCsvLesen, FehlerNennenZeileUndSpalte) {
+    const std::string Anfang = Kopf + "\n" + Zeile1 + "\n";
+    const std::string Rest = ",<quadratisch-lineare Berechnungsformel>,3190,3052,0,0,x";
+    const std::vector<TFehlerFall> Faelle{
+        {"keine ganze Zahl", Anfang + "20x4,RW,0,1,AK 12,N,1" + Rest,
+         "Zeile 3, Spalte JAHR: '20x4'"},
+        {"Dezimalzahl als ganze Zahl", Anfang + "2014,RW,0,1.5,AK 12,N,1" + Rest,
+         "Zeile 3, Spalte SORTNR:"},
+        {"zu groß für 16 Bit", Anfang + "2014,RW,0,1,AK 12,N,40000" + Rest,
+         "Zeile 3, Spalte METHODE:"},
+        {"keine Zahl", Anfang + "2014,RW,0,1,AK 12,N,1,F,31.90.5,3052,0,0,x",
+         "Zeile 3, Spalte VARW1:"},
+        {"Exponent", Anfang + "2014,RW,1e3,1,AK 12,N,1" + Rest, "Zeile 3, Spalte OPTIONEN:"},
+        {"Text zu lang", Anfang + "2014,RW,0,1," + std::string(31, 'A') + ",N,1" + Rest,
+         "Zeile 3, Spalte AK: Der Text ist 31 Bytes lang, erlaubt sind 30"},
+        {"Zeichen ohne Windows-1252-Form", Anfang + "2014,RW,0,1,AK 12,Ω,1" + Rest,
+         "Zeile 3, Spalte NAME:"},
+        {"kein UTF-8",
+         Anfang +
+             "2014,RW,0,1,AK 12,R\xFC"
+             "cken,1" +
+             Rest,
+         "Zeile 3, Spalte NAME:"},
+        {"Feld fehlt", Anfang + "2014,RW,0,1,AK 12,N,1,F,3190,3052", "Zeile 3, Spalte VARW2:"},
+        {"zu viele Felder", Anfang + "2014,RW,0,1,AK 12,N,1" + Rest + ",y", "Zeile 3:"},
+        {"offenes Anführungszeichen", Anfang + "2014,RW,0,1,AK 12,\"N,1" + Rest,
+         "Zeile 3, Spalte NAME:"},
+        {"Text nach dem Anführungszeichen", Anfang + "\n2014,RW,0,1,\"AK\" 12,N,1" + Rest,
+         "Zeile 4, Spalte AK:"},
+        {"Zeilenumbruch im Zitat zählt mit", Anfang + "2014,RW,0,1,\"AK\n12\",N,x" + Rest,
+         "Zeile 4, Spalte METHODE:"},
+        {"Pflichtspalte fehlt",
+         "JAHR,KATEGORIE,OPTIONEN,SORTNR,AK,NAME,METHODE,FORMEL,VARW1,VARM1,VARW2\n",
+         "Zeile 1: Die Pflichtspalte 'VARM2' fehlt"},
+        {"Spalte doppelt", Kopf + ",Jahr\n", "Zeile 1, Spalte Jahr:"},
+        {"leer", "", "Die Tabelle ist leer"},
+    };
+    for (const TFehlerFall& Fall : Faelle) {
+        try {
+            TabellenCsvLesen(Fall.Csv);
+            ADD_FAILURE() << Fall.Beschreibung << ": kein Fehler";
+        } catch (const TTabellenCsvFehler& Fehler) {
+            EXPECT_THAT(Fehler.what(), testing::StartsWith(Fall.Ort)) << Fall.Beschreibung;
+        }
+    }
+}
+
+TEST(TabellenCsvSchreiben, AktuelleZeilenMitAllen27SpaltenUndZitatenWoNoetig) {
+    TPaket Paket = BeispielPaket(3);
+    SpalteEntfernen(Paket, "ID");
+    Paket.Zeilen[1].Status = RSTabelle::Zeilenstatus::Geloescht;
+    WertSetzen(Paket, 0, "NAME", std::string("Staffel \"A\", lang"));
+    WertSetzen(Paket, 0, "AK", std::monostate{});
+    WertSetzen(Paket, 2, "VARW1", 3190.5);
+    SpalteUmbenennen(Paket, "VARW1", "varw1");
+
+    EXPECT_EQ(
+        TabellenCsvSchreiben(Paket),
+        "ID,SORTNR,AK,NAME,KATEGORIE,JAHR,METHODE,FORMEL,OPTIONEN,VARW1,VARM1,VARW2,VARM2,VARW3,"
+        "VARM3,"
+        "VARW4,VARM4,VARW5,VARM5,VARW6,VARM6,VARW7,VARM7,VARW8,VARM8,VARW9,VARM9\n"
+        "1,1,,\"Staffel \"\"A\"\", lang\",RW,2030,1,<quadratisch-lineare Berechnungsformel>,0,"
+        "101,1001,201,2001,301,3001,401,4001,501,5001,601,6001,701,7001,801,8001,901,9001\n"
+        "2,3,AK 12,Rückenlage 3,RW,2030,1,<quadratisch-lineare Berechnungsformel>,0,"
+        "3190.5,1003,203,2003,303,3003,403,4003,503,5003,603,6003,703,7003,803,8003,903,9003\n");
+}
+
+TEST(TabellenCsvSchreiben, PaketOhneEineGelesenSpalteWirdAbgelehnt) {
+    TPaket Paket = BeispielPaket(1);
+    SpalteEntfernen(Paket, "VARM9");
+
+    EXPECT_THROW(TabellenCsvSchreiben(Paket), TTabellenCsvFehler);
+}
+
+TEST(TabellenCsv, EingebautesPaketUeberstehtAusgabeUndEinlesenBytegleich) {
+    const auto Eingebaut = RSTabelle::EingebautesPaket();
+    const std::string Csv = TabellenCsvSchreiben(RSTabelle::PaketLesen(Eingebaut));
+
+    EXPECT_EQ(Bytes(TabellenCsvLesen(Csv)),
+              std::vector<std::uint8_t>(Eingebaut.begin(), Eingebaut.end()));
+}
+
+} // namespace
+} // namespace TabellenTest
