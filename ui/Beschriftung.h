@@ -1,0 +1,11 @@
+// Labels size themselves to their text, one line high.
+#pragma once
+
+#include <QLabel>
+
+inline constexpr int LabelHoehe = 13;
+
+inline void TextSetzen(QLabel* Label, const QString& Text) {
+    Label->setText(Text);
+    Label->resize(Label->sizeHint().width(), LabelHoehe);
+}

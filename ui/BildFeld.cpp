@@ -1,0 +1,17 @@
+#include "ui/BildFeld.h"
+
+#include <QPainter>
+
+TBildFeld::TBildFeld(QWidget* Parent) : QWidget(Parent) {
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void TBildFeld::SetBild(const QIcon& Bild) {
+    FBild = Bild;
+    update();
+}
+
+void TBildFeld::paintEvent(QPaintEvent* /*Event*/) {
+    QPainter Maler(this);
+    FBild.paint(&Maler, rect());
+}

@@ -1,0 +1,186 @@
+#include "ui/PktMain.h"
+
+#include "scoring/RSBerechnung.h"
+#include "table/DisziplinenLaden.h"
+#include "ui/Beschriftung.h"
+#include "ui/BildFeld.h"
+#include "ui/Bilder.h"
+#include "ui/InfoDokument.h"
+#include "ui/Punkteformat.h"
+#include "ui/StrafpunkteEdit.h"
+#include "ui/Texte.h"
+#include "ui/Version.h"
+#include "ui/WarteCursor.h"
+#include "ui/Zeitfeld.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QUrl>
+#include <exception>
+#include <filesystem>
+
+namespace {
+
+QString AlsQString(const std::u16string& Text) {
+    return QString::fromStdU16String(Text);
+}
+
+QString V1Bedeutung(std::int32_t BerechnungsArt) {
+    switch (BerechnungsArt) {
+    case 1:
+    case 4:
+        return QStringLiteral("REC-Werte");
+    case 2:
+        return QStringLiteral("Idealpunktzahl");
+    case 3:
+        return QStringLiteral("Maximalpunktzahl");
+    default:
+        return {};
+    }
+}
+
+bool IstRekordMethode(std::int32_t BerechnungsArt) {
+    return BerechnungsArt == 1 || BerechnungsArt == 4;
+}
+
+} // namespace
+
+TTessaroMainForm::TTessaroMainForm(QWidget* Parent) : QWidget(Parent) {
+    FensterAufbauen();
+    SignaleVerbinden();
+    FormCreate();
+}
+
+TTessaroMainForm::~TTessaroMainForm() {
+    FormDestroy();
+}
+
+void TTessaroMainForm::FormCreate() {
+    FDisziplinenListe = std::make_unique<RSDisziplinen::TDisziplinenListe>();
+    try {
+        DisziplinenLaden();
+    } catch (const std::exception& Fehler) {
+        LadefehlerZeigen(QString::fromUtf8(Fehler.what()));
+        return;
+    }
+    FDisziplinenListe->Sort(RSDisziplinen::DisziplinenVergleich);
+    ChooserFuellen();
+    DisziplinenAuswahl->setCurrentIndex(FDisziplinenListe->Count() > 0 ? 0 : -1);
+    ErgebnisAnzeigen();
+    VersionErmitteln();
+    ProgramIcon->SetBild(ProgrammIcon());
+    ProgramNameLabel->setText(AnwendungsTitel());
+    TextSetzen(VersionLabel, QStringLiteral("Version ") + FFileVersion);
+}
+
+void TTessaroMainForm::FormDestroy() {
+    FDisziplinenListe.reset();
+}
+
+void TTessaroMainForm::DisziplinenLaden() {
+    const TWarteCursor Warten;
+    const QByteArray Programmpfad = QFile::encodeName(QCoreApplication::applicationFilePath());
+    RSTabelle::DisziplinenLaden(*FDisziplinenListe, {},
+                                std::filesystem::path(Programmpfad.toStdString()));
+}
+
+// Shown without blocking: the window opens behind the box all the same, with an empty chooser.
+void TTessaroMainForm::LadefehlerZeigen(const QString& Meldung) {
+    auto* Box =
+        new QMessageBox(QMessageBox::Critical, AnwendungsTitel(), Meldung, QMessageBox::Ok, this);
+    Box->setAttribute(Qt::WA_DeleteOnClose);
+    Box->setWindowModality(Qt::ApplicationModal);
+    Box->show();
+}
+
+void TTessaroMainForm::ChooserFuellen() {
+    DisziplinenAuswahl->clear();
+    for (int Index = 0; Index < FDisziplinenListe->Count(); ++Index) {
+        const RSDisziplinen::TDisziplin& Disziplin = FDisziplinenListe->Items(Index);
+        const int Bild = Disziplin.Einzeldisziplin() ? ListenBild::Person : ListenBild::Personen;
+        DisziplinenAuswahl->addItem(ImageList1->Bild(Bild),
+                                    AlsQString(Disziplin.BezeichnungLang()));
+    }
+}
+
+void TTessaroMainForm::ErgebnisAnzeigen() {
+    const int Index = DisziplinenAuswahl->currentIndex();
+    if (Index < 0) {
+        return;
+    }
+    const std::int32_t Zeit = RSBerechnung::StrToZeitHun(ZeitEdit->displayText().toStdU16String());
+    const std::int32_t Strafpunkte =
+        StrafpunkteEdit->Text().isEmpty() ? 0 : StrafpunkteEdit->Value();
+    const RSDisziplinen::TDisziplin& Disziplin = FDisziplinenListe->Items(Index);
+    const std::int32_t PunkteW = Disziplin.PunkteBerechnungHun(Zeit, Strafpunkte, 0, true);
+    const std::int32_t PunkteM = Disziplin.PunkteBerechnungHun(Zeit, Strafpunkte, 0, false);
+    const std::int32_t V1W = Disziplin.VariablenW(1);
+    const std::int32_t V1M = Disziplin.VariablenM(1);
+
+    TextSetzen(PunkteWLabel, PunkteText(PunkteW));
+    TextSetzen(PunkteMLabel, PunkteText(PunkteM));
+    TextSetzen(FormelLabel, AlsQString(Disziplin.Formel()));
+    TextSetzen(V1WLabel, PunkteText(V1W));
+    TextSetzen(V1MLabel, PunkteText(V1M));
+    TextSetzen(T1WLabel, QStringLiteral("0:00,00"));
+    TextSetzen(T1MLabel, QStringLiteral("0:00,00"));
+    if (IstRekordMethode(Disziplin.BerechnungsArt())) {
+        TextSetzen(T1WLabel, AlsQString(RSBerechnung::ZeitHunToStr(V1W, true)));
+        TextSetzen(T1MLabel, AlsQString(RSBerechnung::ZeitHunToStr(V1M, true)));
+    }
+    TextSetzen(V1InfoLabel, V1Bedeutung(Disziplin.BerechnungsArt()));
+    TextSetzen(AKLabel, QString());
+    if (Disziplin.IstAltersklassenabhaengig()) {
+        TextSetzen(AKLabel, AlsQString(Disziplin.Altersklasse()));
+    }
+    if (Strafpunkte > 0) {
+        TextSetzen(StrafPunkteLabel, QStringLiteral("SP: %1").arg(Strafpunkte));
+        StrafPunkteLabel->show();
+    } else {
+        TextSetzen(StrafPunkteLabel, QString());
+        StrafPunkteLabel->hide();
+    }
+}
+
+void TTessaroMainForm::VersionErmitteln() {
+    FFileVersion = DateiVersionText();
+}
+
+void TTessaroMainForm::DisziplinenAuswahlChange() {
+    ErgebnisAnzeigen();
+}
+
+// Writing the repaired text back raises this handler once more; that pass finds no blank.
+void TTessaroMainForm::ZeitEditChange() {
+    const QString Repariert = LeerstellenGefuellt(ZeitEdit->displayText());
+    if (Repariert != ZeitEdit->displayText()) {
+        const int Stelle = ZeitEdit->cursorPosition();
+        ZeitEdit->setText(Repariert);
+        ZeitEdit->setCursorPosition(Stelle);
+    }
+    ErgebnisAnzeigen();
+}
+
+void TTessaroMainForm::StrafpunkteEditChange() {
+    ErgebnisAnzeigen();
+}
+
+void TTessaroMainForm::InfosBtnClick() {
+    const QString Dokument = InfoDokumentSuchen(QCoreApplication::applicationFilePath());
+    if (!Dokument.isEmpty()) {
+        DokumentOeffnen(Dokument);
+    }
+}
+
+void TTessaroMainForm::DokumentOeffnen(const QString& Dateiname) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(Dateiname));
+}
+
+void TTessaroMainForm::CloseBtnClick() {
+    close();
+}

@@ -1,0 +1,8 @@
+// Points and reference values held in hundredths, shown like "#,##0.00" in the given locale.
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <cstdint>
+
+QString PunkteText(std::int32_t Hundertstel, const QLocale& Locale = QLocale());

@@ -1,0 +1,13 @@
+#include "ui/Version.h"
+
+#include <QCoreApplication>
+#include <QVersionNumber>
+
+QString DateiVersionText() {
+    const QVersionNumber Version =
+        QVersionNumber::fromString(QCoreApplication::applicationVersion());
+    if (Version.isNull()) {
+        return QStringLiteral(" - keine Versionsinformationen gefunden");
+    }
+    return QStringLiteral("%1.%2").arg(Version.majorVersion()).arg(Version.minorVersion());
+}
