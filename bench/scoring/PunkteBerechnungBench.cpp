@@ -21,6 +21,7 @@ TDisziplin Disziplin(std::int32_t BerechnungsArt, std::int32_t V1, std::int32_t 
 std::vector<std::int32_t> Zeiten(std::int32_t Rekordzeit) {
     constexpr std::int32_t Anzahl = 1024;
     std::vector<std::int32_t> Ergebnis;
+    Ergebnis.reserve(Anzahl);
     for (std::int32_t Nummer = 0; Nummer < Anzahl; ++Nummer) {
         Ergebnis.push_back(
             static_cast<std::int32_t>(std::int64_t{Nummer} * 6 * Rekordzeit / Anzahl));

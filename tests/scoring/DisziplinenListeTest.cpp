@@ -1,10 +1,12 @@
 #include "scoring/RSDisziplinen.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -26,6 +28,7 @@ std::unique_ptr<TDisziplin> Disziplin(std::int32_t Jahr, std::u16string Kategori
 
 std::vector<std::u16string> Bezeichnungen(const TDisziplinenListe& Liste) {
     std::vector<std::u16string> Ergebnis;
+    Ergebnis.reserve(static_cast<std::size_t>(Liste.Count()));
     for (int Index = 0; Index < Liste.Count(); ++Index) {
         Ergebnis.push_back(Liste.Items(Index).BezeichnungLang());
     }
