@@ -66,7 +66,8 @@ const TLinearerBereich& Methode4ZweiteStufe() {
     return Bereich;
 }
 
-// The order of the operations is part of the result: each one rounds.
+// The order of the operations is part of the result: each one rounds, and so does the final
+// conversion to double (to nearest, ties to even).
 double BereichswertQuadratisch(std::int32_t V1, std::int32_t Zeit,
                                const TQuadratischerBereich& Bereich) {
     const Erweitert r = Erweitert(Zeit) / Erweitert(V1);
