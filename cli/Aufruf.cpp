@@ -1,0 +1,107 @@
+#include "cli/Aufruf.h"
+
+#include "cli/Fehler.h"
+#include "cli/Zahlformat.h"
+#include "cli/ZeitText.h"
+
+#include <iostream>
+#include <map>
+
+namespace RSKommandozeile {
+
+namespace {
+
+std::string FehlerartText(const std::string& Fehlername) {
+    static const std::map<std::string, std::string> Texte = {
+        {"RequiredError", "eine nötige Angabe fehlt"},
+        {"ExtrasError", "unbekannte oder überzählige Angabe"},
+        {"ConversionError", "ein Wert ist nicht lesbar"},
+        {"ValidationError", "ein Wert liegt außerhalb des erlaubten Bereichs"},
+        {"ArgumentMismatch", "falsche Anzahl von Werten"},
+        {"ExcludesError", "diese Angaben schließen sich gegenseitig aus"},
+        {"RequiresError", "eine Angabe braucht eine weitere"},
+    };
+    const auto Treffer = Texte.find(Fehlername);
+    return Treffer != Texte.end() ? Treffer->second : "ungültiger Aufruf";
+}
+
+} // namespace
+
+void HilfeEinrichten(CLI::App& App) {
+    auto Format = std::make_shared<CLI::Formatter>();
+    Format->label("Usage", "Aufruf");
+    Format->label("OPTIONS", "OPTIONEN");
+    Format->label("SUBCOMMAND", "BEFEHL");
+    Format->label("SUBCOMMANDS", "BEFEHLE");
+    Format->label("Positionals", "Argumente");
+    Format->label("REQUIRED", "(Pflicht)");
+    Format->label("Needs", "braucht");
+    Format->label("Excludes", "nicht zusammen mit");
+    Format->label("TEXT", "TEXT");
+    Format->label("INT", "ZAHL");
+    Format->column_width(34);
+    App.formatter(Format);
+    App.option_defaults()->group("Optionen");
+    App.set_help_flag("-h,--help", "Diese Hilfe zeigen");
+    App.group("Befehle");
+    App.footer("Exit-Code: 0 Erfolg, 1 fehlerhafte Daten oder Eingabe, 2 falscher Aufruf.");
+}
+
+int AufruffehlerMelden(const CLI::App& App, const CLI::ParseError& Fehler) {
+    if (Fehler.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) {
+        return App.exit(Fehler);
+    }
+    std::cerr << "rspunkte: Falscher Aufruf, " << FehlerartText(Fehler.get_name())
+              << " (Meldung des Parsers: " << Fehler.what() << ").\n"
+              << "Hilfe: rspunkte --help oder rspunkte BEFEHL --help\n";
+    return ExitAufruffehler;
+}
+
+CLI::App* BefehlAnlegen(CLI::App& Eltern, const std::string& Name,
+                        const std::string& Beschreibung) {
+    CLI::App* Befehl = Eltern.add_subcommand(Name, Beschreibung);
+    Befehl->set_help_flag("-h,--help", "Diese Hilfe zeigen");
+    return Befehl;
+}
+
+CLI::Validator Bereich(std::int32_t Minimum, std::int32_t Maximum) {
+    return CLI::Range(Minimum, Maximum).description("");
+}
+
+void TabellenOptionAnlegen(CLI::App& Befehl, std::string& Datei) {
+    Befehl
+        .add_option("--tabelle", Datei,
+                    "Tabellendatei (.cds) statt der eingebauten Tabelle; muss existieren")
+        ->type_name("DATEI");
+}
+
+void StrafpunkteOptionAnlegen(CLI::App& Befehl, std::int32_t& Strafpunkte) {
+    Befehl
+        .add_option("--strafpunkte", Strafpunkte,
+                    "Strafpunkte (SP), ganze Zahl von -6 bis 9999 wie im Fenster; "
+                    "negative Strafpunkte ergeben 0 Punkte")
+        ->type_name("N")
+        ->check(Bereich(-6, 9999));
+}
+
+std::int32_t ZeitAusText(const std::string& Text, const std::string& Wo) {
+    const std::optional<std::int32_t> Zeit = ZeitLesen(Text);
+    if (!Zeit) {
+        throw TEingabeFehler(Wo + ": „" + Text +
+                             "“ ist keine Zeit der Form m:ss,hh oder mm:ss,hh (Sekunden unter 60, "
+                             "z. B. 0:35,00 oder 12:05,3).");
+    }
+    return *Zeit;
+}
+
+std::int32_t PunkteAusText(const std::string& Text, const std::string& Wo) {
+    const std::optional<std::int32_t> Punkte = PunkteLesen(Text);
+    if (!Punkte) {
+        throw TEingabeFehler(Wo + ": „" + Text +
+                             "“ ist keine Punktzahl (z. B. 1000, 987,5 oder 987.55; höchstens "
+                             "zwei Nachkommastellen, kein Vorzeichen).");
+    }
+    return *Punkte;
+}
+
+} // namespace RSKommandozeile

@@ -1,0 +1,37 @@
+// German help texts and usage-error messages around the command-line parser, and the options
+// that several commands share.
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <cstdint>
+#include <string>
+
+namespace RSKommandozeile {
+
+inline constexpr int ExitErfolg = 0;
+inline constexpr int ExitDatenfehler = 1;
+inline constexpr int ExitAufruffehler = 2;
+
+// German labels, help flag and exit-code footer; call before adding commands so they inherit it.
+void HilfeEinrichten(CLI::App& App);
+
+// Prints help (exit 0) or a German usage error (exit 2) and returns the exit code.
+int AufruffehlerMelden(const CLI::App& App, const CLI::ParseError& Fehler);
+
+// A command with the German help flag (commands otherwise keep the parser's English group).
+CLI::App* BefehlAnlegen(CLI::App& Eltern, const std::string& Name, const std::string& Beschreibung);
+
+// Range check whose bounds the option's own German description states.
+CLI::Validator Bereich(std::int32_t Minimum, std::int32_t Maximum);
+
+// --tabelle DATEI
+void TabellenOptionAnlegen(CLI::App& Befehl, std::string& Datei);
+// --strafpunkte N, -6 to 9999 like the window's penalty field.
+void StrafpunkteOptionAnlegen(CLI::App& Befehl, std::int32_t& Strafpunkte);
+
+// Reads Text with ZeitLesen; throws TEingabeFehler naming Wo when it is no valid time.
+std::int32_t ZeitAusText(const std::string& Text, const std::string& Wo);
+// Reads Text with PunkteLesen; throws TEingabeFehler naming Wo when it is no valid points value.
+std::int32_t PunkteAusText(const std::string& Text, const std::string& Wo);
+
+} // namespace RSKommandozeile

@@ -1,0 +1,143 @@
+// rspunkte tabelle export|bauen|pruefen: tools for whoever keeps the discipline table.
+#include "cli/Aufruf.h"
+#include "cli/Befehle.h"
+#include "cli/DateiZugriff.h"
+#include "cli/Fehler.h"
+#include "cli/TabelleLaden.h"
+#include "cli/TabellePruefen.h"
+#include "cli/TabellenPaket.h"
+#include "table/TabellenCsv.h"
+
+#include <iostream>
+#include <span>
+
+namespace RSKommandozeile {
+
+namespace {
+
+struct TTabellenOptionen {
+    std::string Tabelle;
+    std::string Eingabe;
+    std::string Ausgabe;
+    bool Csv = false;
+    bool Xml = false;
+    bool Cds = false;
+};
+
+std::string AlsText(const std::vector<std::uint8_t>& Bytes) {
+    return {Bytes.begin(), Bytes.end()};
+}
+
+void TabelleExportieren(const TTabellenOptionen& Optionen,
+                        const std::filesystem::path& Programmpfad) {
+    const RSTabelle::TPaket Paket =
+        AktuelleZeilen(TabellenPaketLesen(Optionen.Tabelle, Programmpfad));
+    std::string Inhalt;
+    try {
+        Inhalt = Optionen.Csv   ? RSTabelle::TabellenCsvSchreiben(Paket)
+                 : Optionen.Xml ? RSTabelle::PaketAlsXml(Paket)
+                                : AlsText(RSTabelle::PaketSchreiben(Paket));
+    } catch (const RSTabelle::TTabellenCsvFehler& Fehler) {
+        throw TEingabeFehler(std::string("Die Tabelle lässt sich nicht als CSV schreiben: ") +
+                             Fehler.what());
+    }
+    DateiAtomarSchreiben(Optionen.Ausgabe, Inhalt);
+}
+
+void TabelleBauen(const TTabellenOptionen& Optionen) {
+    const std::string Csv = DateiLesen(Optionen.Eingabe);
+    RSTabelle::TPaket Paket;
+    try {
+        Paket = RSTabelle::TabellenCsvLesen(Csv);
+    } catch (const RSTabelle::TTabellenCsvFehler& Fehler) {
+        throw TEingabeFehler(Optionen.Eingabe + ": " + Fehler.what());
+    }
+    DateiAtomarSchreiben(Optionen.Ausgabe, AlsText(RSTabelle::PaketSchreiben(Paket)));
+}
+
+// Reader first, so that the real reason shows where the window would only report a closed table.
+void TabellePruefen(const TTabellenOptionen& Optionen, const std::filesystem::path& Programmpfad) {
+    const RSTabelle::TPaket Paket = TabellenPaketLesen(Optionen.Eingabe, Programmpfad);
+    const std::size_t Aktuelle = AktuelleZeilen(Paket).Zeilen.size();
+    std::cout << "Paket: lesbar, " << Paket.Zeilen.size() << " gespeicherte Zeilen, davon "
+              << Aktuelle << " aktuell.\n";
+    const RSDisziplinen::TDisziplinenListe Liste =
+        DisziplinenLadenSortiert(Optionen.Eingabe, Programmpfad);
+    std::cout << "Laden: " << Liste.Count() << " Disziplinen geladen.\n";
+    const std::vector<std::string> Verletzungen = InvariantenVerletzungen(Liste);
+    for (const std::string& Verletzung : Verletzungen) {
+        std::cout << Verletzung << '\n';
+    }
+    std::cout.flush();
+    if (!Verletzungen.empty()) {
+        throw TEingabeFehler(Optionen.Eingabe + ": " + std::to_string(Verletzungen.size()) +
+                             " Verstoß/Verstöße gegen die Regeln der Tabelle.");
+    }
+    std::cout << "Regeln: keine Verstöße.\n";
+}
+
+void ExportAnlegen(CLI::App& Tabelle, const std::shared_ptr<TTabellenOptionen>& Optionen,
+                   const std::filesystem::path& Programmpfad) {
+    CLI::App* Befehl = BefehlAnlegen(
+        Tabelle, "export",
+        "Schreibt die Tabelle (eingebaut oder --tabelle) als CSV, als XML-Textform oder "
+        "als Tabellenpaket (.cds); nur die aktuellen Zeilen");
+    TabellenOptionAnlegen(*Befehl, Optionen->Tabelle);
+    CLI::Option* Csv = Befehl->add_flag("--csv", Optionen->Csv,
+                                        "Als CSV (Komma, UTF-8), Spalten wie für „tabelle bauen“");
+    CLI::Option* Xml =
+        Befehl->add_flag("--xml", Optionen->Xml, "Als XML-Textform des Tabellenpakets");
+    CLI::Option* Cds =
+        Befehl->add_flag("--cds", Optionen->Cds, "Als Tabellenpaket, als Seitendatei verwendbar");
+    Csv->excludes(Xml)->excludes(Cds);
+    Xml->excludes(Csv)->excludes(Cds);
+    Cds->excludes(Csv)->excludes(Xml);
+    Befehl->add_option("-o,--ausgabe", Optionen->Ausgabe, "Zieldatei")
+        ->type_name("DATEI")
+        ->required();
+    Befehl->callback([Optionen, &Programmpfad] {
+        if (!Optionen->Csv && !Optionen->Xml && !Optionen->Cds) {
+            throw CLI::RequiredError("--csv, --xml oder --cds");
+        }
+        TabelleExportieren(*Optionen, Programmpfad);
+    });
+}
+
+void BauenAnlegen(CLI::App& Tabelle, const std::shared_ptr<TTabellenOptionen>& Optionen) {
+    CLI::App* Befehl =
+        BefehlAnlegen(Tabelle, "bauen",
+                      "Baut aus einer CSV-Datei (Spalten wie beim Export) eine Seitendatei (.cds)");
+    Befehl->add_option("EINGABE", Optionen->Eingabe, "Tabelle als CSV")
+        ->type_name("DATEI")
+        ->required();
+    Befehl->add_option("-o,--ausgabe", Optionen->Ausgabe, "Zieldatei (.cds)")
+        ->type_name("DATEI")
+        ->required();
+    Befehl->callback([Optionen] { TabelleBauen(*Optionen); });
+}
+
+void PruefenAnlegen(CLI::App& Tabelle, const std::shared_ptr<TTabellenOptionen>& Optionen,
+                    const std::filesystem::path& Programmpfad) {
+    CLI::App* Befehl = BefehlAnlegen(
+        Tabelle, "pruefen",
+        "Prüft eine Seitendatei: Lesefehler mit dem echten Grund, Ergebnis des Ladens, "
+        "doppelte Sortierschlüssel, unbekannte Methoden, fehlende Formeltexte. "
+        "Exit-Code 0 nur, wenn alles in Ordnung ist");
+    Befehl->add_option("DATEI", Optionen->Eingabe, "Seitendatei (.cds oder XML-Textform)")
+        ->required();
+    Befehl->callback([Optionen, &Programmpfad] { TabellePruefen(*Optionen, Programmpfad); });
+}
+
+} // namespace
+
+void TabelleBefehlAnlegen(CLI::App& App, const std::filesystem::path& Programmpfad) {
+    auto Optionen = std::make_shared<TTabellenOptionen>();
+    CLI::App* Tabelle = BefehlAnlegen(
+        App, "tabelle", "Werkzeuge für die Disziplinentabelle: export, bauen, pruefen");
+    Tabelle->require_subcommand(1);
+    ExportAnlegen(*Tabelle, Optionen, Programmpfad);
+    BauenAnlegen(*Tabelle, Optionen);
+    PruefenAnlegen(*Tabelle, Optionen, Programmpfad);
+}
+
+} // namespace RSKommandozeile

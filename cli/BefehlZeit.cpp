@@ -1,0 +1,81 @@
+// rspunkte zeit: the slowest time that still earns a points value, for women and for men.
+#include "cli/Aufruf.h"
+#include "cli/Befehle.h"
+#include "cli/DateiZugriff.h"
+#include "cli/TabelleLaden.h"
+#include "cli/Zahlformat.h"
+#include "cli/ZeitText.h"
+#include "cli/Zielzeit.h"
+#include "table/Textkodierung.h"
+
+#include <nlohmann/json.hpp>
+
+namespace RSKommandozeile {
+
+namespace {
+
+struct TZeitOptionen {
+    std::string Tabelle;
+    std::string Disziplin;
+    std::string Punkte;
+    std::int32_t Strafpunkte = 0;
+    bool Json = false;
+};
+
+std::string ZielzeitText(const std::optional<std::int32_t>& Zeit) {
+    return Zeit ? ZeitText(*Zeit) : "nicht erreichbar";
+}
+
+nlohmann::json ZielzeitJson(const std::optional<std::int32_t>& Zeit) {
+    return Zeit ? nlohmann::json(*Zeit) : nlohmann::json(nullptr);
+}
+
+void ZielzeitAnzeigen(const TZeitOptionen& Optionen, const std::filesystem::path& Programmpfad) {
+    const std::int32_t Punkte = PunkteAusText(Optionen.Punkte, "PUNKTE");
+    const RSDisziplinen::TDisziplinenListe Liste =
+        DisziplinenLadenSortiert(Optionen.Tabelle, Programmpfad);
+    const RSDisziplinen::TDisziplin& Disziplin =
+        TDisziplinenSuche(Liste).Benoetigen(Optionen.Disziplin);
+    const auto ZeitW = TZielzeiten(Disziplin, true, Optionen.Strafpunkte).LangsamsteZeit(Punkte);
+    const auto ZeitM = TZielzeiten(Disziplin, false, Optionen.Strafpunkte).LangsamsteZeit(Punkte);
+    if (Optionen.Json) {
+        const nlohmann::json Json = {
+            {"bezeichnung", RSTabelle::Utf16ZuUtf8(Disziplin.BezeichnungLang())},
+            {"punkte", Punkte},
+            {"strafpunkte", Optionen.Strafpunkte},
+            {"zeit_w", ZielzeitJson(ZeitW)},
+            {"zeit_m", ZielzeitJson(ZeitM)}};
+        AusgabeSchreiben({}, Json.dump(2) + '\n');
+        return;
+    }
+    AusgabeSchreiben({}, "Disziplin:      " + RSTabelle::Utf16ZuUtf8(Disziplin.BezeichnungLang()) +
+                             "\nPunkte:         " + PunkteText(Punkte) +
+                             "\nZeit weiblich:  " + ZielzeitText(ZeitW) +
+                             "\nZeit männlich:  " + ZielzeitText(ZeitM) + '\n');
+}
+
+} // namespace
+
+void ZeitBefehlAnlegen(CLI::App& App, const std::filesystem::path& Programmpfad) {
+    auto Optionen = std::make_shared<TZeitOptionen>();
+    CLI::App* Befehl =
+        BefehlAnlegen(App, "zeit",
+                      "Langsamste Zeit (0:00,00 bis 99:59,99), die noch mindestens PUNKTE Punkte "
+                      "bringt, für Frauen und Männer; „nicht erreichbar“, wenn keine Zeit reicht");
+    Befehl
+        ->add_option("DISZIPLIN", Optionen->Disziplin,
+                     "Lange Bezeichnung (in Anführungszeichen) oder NR aus „disziplinen“")
+        ->required();
+    Befehl
+        ->add_option("PUNKTE", Optionen->Punkte,
+                     "Punktzahl, z. B. 1000 oder 987,5 (höchstens zwei Nachkommastellen)")
+        ->required();
+    StrafpunkteOptionAnlegen(*Befehl, Optionen->Strafpunkte);
+    TabellenOptionAnlegen(*Befehl, Optionen->Tabelle);
+    Befehl->add_flag(
+        "--json", Optionen->Json,
+        "Als JSON; zeit_w und zeit_m in Hundertstelsekunden, null wenn nicht erreichbar");
+    Befehl->callback([Optionen, &Programmpfad] { ZielzeitAnzeigen(*Optionen, Programmpfad); });
+}
+
+} // namespace RSKommandozeile

@@ -1,0 +1,85 @@
+#include "cli/TabelleLaden.h"
+
+#include "cli/Fehler.h"
+#include "table/ClientDataSet.h"
+#include "table/DisziplinenLaden.h"
+#include "table/Textkodierung.h"
+
+#include <charconv>
+
+namespace RSKommandozeile {
+
+std::filesystem::path ProgrammpfadErmitteln(const char* Argv0) {
+    std::error_code Fehler;
+    std::filesystem::path Pfad = std::filesystem::read_symlink("/proc/self/exe", Fehler);
+    if (Fehler || Pfad.empty()) {
+        return Argv0 != nullptr ? std::filesystem::path(Argv0) : std::filesystem::path();
+    }
+    return Pfad;
+}
+
+RSDisziplinen::TDisziplinenListe
+DisziplinenLadenSortiert(const std::filesystem::path& Tabellendatei,
+                         const std::filesystem::path& Programmpfad) {
+    std::error_code Fehlercode;
+    if (!Tabellendatei.empty() && !std::filesystem::is_regular_file(Tabellendatei, Fehlercode)) {
+        throw TEingabeFehler("Tabellendatei „" + Tabellendatei.string() +
+                             "“ nicht gefunden (oder keine gewöhnliche Datei).");
+    }
+    RSDisziplinen::TDisziplinenListe Liste;
+    try {
+        RSTabelle::DisziplinenLaden(Liste, Tabellendatei, Programmpfad);
+    } catch (const RSTabelle::TDatenmengenFehler& Fehler) {
+        const std::string Quelle = Tabellendatei.empty()
+                                       ? "Die Tabelle"
+                                       : "Tabellendatei „" + Tabellendatei.string() + "“";
+        throw TEingabeFehler(Quelle + " kann nicht geladen werden: " + Fehler.what());
+    }
+    Liste.Sort(RSDisziplinen::DisziplinenVergleich);
+    return Liste;
+}
+
+TDisziplinenSuche::TDisziplinenSuche(const RSDisziplinen::TDisziplinenListe& Liste)
+    : FListe(Liste) {
+    for (int Nummer = 0; Nummer < Liste.Count(); ++Nummer) {
+        // The first record of a designation wins, as the first chooser entry would.
+        FNummerNachBezeichnung.try_emplace(
+            RSTabelle::Utf16ZuUtf8(Liste.Items(Nummer).BezeichnungLang()), Nummer);
+    }
+}
+
+const RSDisziplinen::TDisziplin*
+TDisziplinenSuche::Finden(std::string_view NummerOderBezeichnung) const {
+    int Nummer = -1;
+    const char* Ende = NummerOderBezeichnung.data() + NummerOderBezeichnung.size();
+    const auto Ergebnis = std::from_chars(NummerOderBezeichnung.data(), Ende, Nummer);
+    const bool IstNummer = !NummerOderBezeichnung.empty() && NummerOderBezeichnung.front() != '-' &&
+                           Ergebnis.ec == std::errc{} && Ergebnis.ptr == Ende;
+    if (!IstNummer) {
+        const auto Treffer = FNummerNachBezeichnung.find(std::string(NummerOderBezeichnung));
+        if (Treffer == FNummerNachBezeichnung.end()) {
+            return nullptr;
+        }
+        Nummer = Treffer->second;
+    }
+    return Nummer >= 0 && Nummer < FListe.Count() ? &FListe.Items(Nummer) : nullptr;
+}
+
+const RSDisziplinen::TDisziplin&
+TDisziplinenSuche::Benoetigen(std::string_view NummerOderBezeichnung) const {
+    const RSDisziplinen::TDisziplin* Disziplin = Finden(NummerOderBezeichnung);
+    if (Disziplin == nullptr && FListe.Count() == 0) {
+        throw TEingabeFehler("Disziplin „" + std::string(NummerOderBezeichnung) +
+                             "“ nicht gefunden: die Tabelle enthält keine Disziplin.");
+    }
+    if (Disziplin == nullptr) {
+        throw TEingabeFehler("Disziplin „" + std::string(NummerOderBezeichnung) +
+                             "“ nicht gefunden: erwartet wird die lange Bezeichnung oder die NR "
+                             "von 0 bis " +
+                             std::to_string(FListe.Count() - 1) +
+                             " (siehe „rspunkte disziplinen“).");
+    }
+    return *Disziplin;
+}
+
+} // namespace RSKommandozeile

@@ -1,0 +1,39 @@
+// The discipline list exactly as the window builds it, and finding a discipline by its
+// long designation or its number in that order.
+#pragma once
+
+#include "scoring/RSDisziplinen.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace RSKommandozeile {
+
+// The running executable, for the loader's side file next to it.
+std::filesystem::path ProgrammpfadErmitteln(const char* Argv0);
+
+// Loads with the window's loader and sorts with the window's order. An empty Tabellendatei means
+// the side file beside the executable, else the built-in table; a named Tabellendatei must exist
+// (the loader would quietly use the built-in table instead). Throws TEingabeFehler.
+RSDisziplinen::TDisziplinenListe
+DisziplinenLadenSortiert(const std::filesystem::path& Tabellendatei,
+                         const std::filesystem::path& Programmpfad);
+
+// Looks up disciplines by "NR" (the position in the list, from 0) or by the exact long designation.
+class TDisziplinenSuche {
+public:
+    explicit TDisziplinenSuche(const RSDisziplinen::TDisziplinenListe& Liste);
+
+    // nullptr when nothing matches.
+    const RSDisziplinen::TDisziplin* Finden(std::string_view NummerOderBezeichnung) const;
+    // Like Finden, but throws TEingabeFehler with a German message when nothing matches.
+    const RSDisziplinen::TDisziplin& Benoetigen(std::string_view NummerOderBezeichnung) const;
+
+private:
+    const RSDisziplinen::TDisziplinenListe& FListe;
+    std::unordered_map<std::string, int> FNummerNachBezeichnung; // UTF-8 designation
+};
+
+} // namespace RSKommandozeile

@@ -1,0 +1,27 @@
+// Scores a result list: the input's bytes come back unchanged with a "Punkte" column added.
+#pragma once
+
+#include "cli/TabelleLaden.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace RSKommandozeile {
+
+struct TWertungsfehler {
+    std::size_t Zeile = 0; // physical line where the record starts
+    std::string Grund;
+};
+
+struct TWertungsergebnis {
+    std::string Ausgabe;
+    std::vector<TWertungsfehler> Fehler; // rows that were kept with an empty "Punkte"
+};
+
+// Columns found by header name, ignoring case: "Disziplin", "Geschlecht", "Zeit" and optionally
+// "Strafpunkte". Throws TEingabeFehler when the list has no header or misses a needed column.
+TWertungsergebnis ErgebnislisteWerten(std::string_view Eingabe, const TDisziplinenSuche& Suche);
+
+} // namespace RSKommandozeile

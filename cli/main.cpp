@@ -1,0 +1,50 @@
+// rspunkte: the command-line companion of the points calculator.
+#include "cli/Aufruf.h"
+#include "cli/Befehle.h"
+#include "cli/Fehler.h"
+#include "cli/TabelleLaden.h"
+
+#include <CLI/CLI.hpp>
+#include <exception>
+#include <iostream>
+
+namespace {
+
+int Ausfuehren(int argc, char** argv) {
+    using namespace RSKommandozeile;
+    const std::filesystem::path Programmpfad = ProgrammpfadErmitteln(argc > 0 ? argv[0] : nullptr);
+    CLI::App App("rspunkte – Punkte, Zielzeiten und Ergebnislisten im Rettungssport nach den "
+                 "Wertungstabellen der DLRG (1988–2014), mit denselben Zahlen wie das Fenster.",
+                 "rspunkte");
+    HilfeEinrichten(App);
+    DisziplinenBefehlAnlegen(App, Programmpfad);
+    PunkteBefehlAnlegen(App, Programmpfad);
+    ZeitBefehlAnlegen(App, Programmpfad);
+    PunktetabelleBefehlAnlegen(App, Programmpfad);
+    FormelBefehlAnlegen(App);
+    WertungBefehlAnlegen(App, Programmpfad);
+    TabelleBefehlAnlegen(App, Programmpfad);
+    App.require_subcommand(1);
+    try {
+        App.parse(argc, argv);
+    } catch (const CLI::ParseError& Fehler) {
+        return AufruffehlerMelden(App, Fehler);
+    }
+    return ExitErfolg;
+}
+
+} // namespace
+
+// Every failure ends in a German message and an exit code; nothing escapes as a crash.
+int main(int argc, char** argv) {
+    try {
+        return Ausfuehren(argc, argv);
+    } catch (const RSKommandozeile::TEingabeFehler& Fehler) {
+        std::cerr << "rspunkte: " << Fehler.what() << '\n';
+    } catch (const std::exception& Fehler) {
+        std::cerr << "rspunkte: Unerwarteter Fehler: " << Fehler.what() << '\n';
+    } catch (...) {
+        std::cerr << "rspunkte: Unerwarteter Fehler.\n";
+    }
+    return RSKommandozeile::ExitDatenfehler;
+}
