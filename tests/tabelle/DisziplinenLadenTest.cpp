@@ -126,6 +126,13 @@ TEST_F(DisziplinenLadenTest, SeitendateiNurWennDortEineDateiLiegt) {
              return std::filesystem::path();
          },
          3},
+        {"Seitendatei in Textform",
+         [this] {
+             const std::string Xml = RSTabelle::PaketAlsXml(BeispielPaket(5));
+             DateiSchreiben(Seitendatei(), Xml);
+             return std::filesystem::path();
+         },
+         5},
         {"Verzeichnis mit dem Namen der Seitendatei",
          [this] {
              std::filesystem::create_directory(Seitendatei());

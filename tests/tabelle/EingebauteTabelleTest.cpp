@@ -32,6 +32,7 @@ const TDisziplinenListe& Eingebaut() {
 
 std::vector<const TDisziplin*> Alle() {
     std::vector<const TDisziplin*> Ergebnis;
+    Ergebnis.reserve(static_cast<std::size_t>(Eingebaut().Count()));
     for (int Index = 0; Index < Eingebaut().Count(); ++Index) {
         Ergebnis.push_back(&Eingebaut().Items(Index));
     }
