@@ -3,9 +3,12 @@
 #include "table/ClientDataSet.h"
 #include "table/EingebauteTabelle.h"
 
+#include <array>
 #include <memory>
-#include <string>
+#include <stdexcept>
+#include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace RSTabelle {
@@ -14,7 +17,18 @@ using RSDisziplinen::TDisziplin;
 
 namespace {
 
-constexpr int VariablenAnzahl = 9;
+// Women's and men's column of each calculation variable 1 to 9, in the order they are read.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 9> VariablenSpalten{{
+    {"VARW1", "VARM1"},
+    {"VARW2", "VARM2"},
+    {"VARW3", "VARM3"},
+    {"VARW4", "VARM4"},
+    {"VARW5", "VARM5"},
+    {"VARW6", "VARM6"},
+    {"VARW7", "VARM7"},
+    {"VARW8", "VARM8"},
+    {"VARW9", "VARM9"},
+}};
 
 // Opening errors are swallowed on purpose: the data set stays closed, and the row walk then
 // reports the closed data set.
@@ -43,10 +57,11 @@ std::unique_ptr<TDisziplin> DisziplinLesen(const TClientDataSet& Tabelle) {
     Disziplin->SetBerechnungsArt(Tabelle.FeldAlsInteger("METHODE"));
     Disziplin->SetFormel(Tabelle.FeldAlsText("FORMEL"));
     Disziplin->SetEinzeldisziplin(Tabelle.FeldAlsInteger("OPTIONEN") == 0);
-    for (int Index = 1; Index <= VariablenAnzahl; ++Index) {
-        const std::string Nummer = std::to_string(Index);
-        Disziplin->SetVariablenW(Index, Tabelle.FeldAlsInteger("VARW" + Nummer));
-        Disziplin->SetVariablenM(Index, Tabelle.FeldAlsInteger("VARM" + Nummer));
+    int Index = 1;
+    for (const auto& [Frauen, Maenner] : VariablenSpalten) {
+        Disziplin->SetVariablenW(Index, Tabelle.FeldAlsInteger(Frauen));
+        Disziplin->SetVariablenM(Index, Tabelle.FeldAlsInteger(Maenner));
+        ++Index;
     }
     return Disziplin;
 }
