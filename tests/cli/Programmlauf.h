@@ -1,0 +1,37 @@
+// Runs the real rspunkte executable and captures what it prints and how it ends.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace RSKommandozeileTest {
+
+struct TLauf {
+    std::string Ausgabe; // stdout
+    std::string Fehler;  // stderr
+    int ExitCode = -1;
+};
+
+TLauf Rspunkte(const std::vector<std::string>& Argumente);
+
+// A fresh folder below the system's temporary folder, removed with everything in it.
+class TTempOrdner {
+public:
+    TTempOrdner();
+    ~TTempOrdner();
+    TTempOrdner(const TTempOrdner&) = delete;
+    TTempOrdner& operator=(const TTempOrdner&) = delete;
+
+    std::filesystem::path Pfad(const std::string& Name) const { return FOrdner / Name; }
+    // Names of all entries, sorted: shows stray temporary files.
+    std::vector<std::string> Eintraege() const;
+
+private:
+    std::filesystem::path FOrdner;
+};
+
+void DateiSchreiben(const std::filesystem::path& Datei, const std::string& Inhalt);
+std::string DateiLesen(const std::filesystem::path& Datei);
+
+} // namespace RSKommandozeileTest

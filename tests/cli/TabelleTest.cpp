@@ -1,0 +1,160 @@
+// rspunkte tabelle export/bauen/pruefen and the other commands on small side files.
+#include "Programmlauf.h"
+
+#include <gtest/gtest.h>
+
+namespace RSKommandozeileTest {
+namespace {
+
+const std::string Spalten =
+    "JAHR,KATEGORIE,OPTIONEN,SORTNR,AK,NAME,METHODE,FORMEL,VARW1,VARM1,VARW2,VARM2\n";
+const std::string Methode1 = "<quadratisch-lineare Berechnungsformel>";
+
+// Three records in an order the window must sort: 2019 last, individual before team.
+const std::string KleineTabelle =
+    Spalten + "2019,RW,0,1,,Platzwertung,3,,10000,10000,0,0\n" +
+    "2020,RW,1,1,nicht relevant,Teststaffel,2,<lineare Berechnungsformel>,140000,140000,100,100\n" +
+    "2020,RW,0,1,AK 30,Testschwimmen,1," + Methode1 + ",3200,3000,0,0\n";
+
+class SeitendateiTest : public testing::Test {
+protected:
+    void SetUp() override {
+        DateiSchreiben(Ordner.Pfad("klein.csv"), KleineTabelle);
+        const TLauf Lauf = Rspunkte(
+            {"tabelle", "bauen", Ordner.Pfad("klein.csv").string(), "-o", Seitendatei.string()});
+        ASSERT_EQ(Lauf.ExitCode, 0) << Lauf.Fehler;
+    }
+
+    TTempOrdner Ordner;
+    std::filesystem::path Seitendatei = Ordner.Pfad("klein.cds");
+};
+
+TEST_F(SeitendateiTest, DisziplinenZeigtNurDieSeitendateiInFensterreihenfolge) {
+    const TLauf Lauf = Rspunkte({"disziplinen", "--tabelle", Seitendatei.string()});
+    ASSERT_EQ(Lauf.ExitCode, 0) << Lauf.Fehler;
+    EXPECT_EQ(Lauf.Ausgabe, "0\tRW2020 -E- AK 30 * Testschwimmen\n"
+                            "1\tRW2020 -M- Teststaffel\n"
+                            "2\tRW2019 -E- Platzwertung\n");
+}
+
+TEST_F(SeitendateiTest, PunkteUndZeitRechnenMitDerSeitendatei) {
+    const TLauf Schwimmen = Rspunkte({"punkte", "0", "1:04,03", "--tabelle", Seitendatei.string()});
+    ASSERT_EQ(Schwimmen.ExitCode, 0) << Schwimmen.Fehler;
+    EXPECT_NE(Schwimmen.Ausgabe.find("Punkte (w/m):          399,88 / "), std::string::npos)
+        << Schwimmen.Ausgabe;
+
+    // Method 3 with place 0: maximum plus one point, whatever the time.
+    const TLauf Platz = Rspunkte(
+        {"punkte", "RW2019 -E- Platzwertung", "7:00,00", "--tabelle", Seitendatei.string()});
+    ASSERT_EQ(Platz.ExitCode, 0) << Platz.Fehler;
+    EXPECT_NE(Platz.Ausgabe.find("Punkte (w/m):          101,00 / 101,00\n"), std::string::npos);
+    EXPECT_NE(Platz.Ausgabe.find("100,00 / 100,00  Maximalpunktzahl\n"), std::string::npos);
+    EXPECT_NE(Platz.Ausgabe.find("0:00,00 / 0:00,00\n"), std::string::npos);
+    EXPECT_EQ(Platz.Ausgabe.find("Altersklasse"), std::string::npos) << Platz.Ausgabe;
+
+    const TLauf Ziel = Rspunkte({"zeit", "2", "101", "--tabelle", Seitendatei.string()});
+    ASSERT_EQ(Ziel.ExitCode, 0) << Ziel.Fehler;
+    EXPECT_NE(Ziel.Ausgabe.find("Zeit weiblich:  99:59,99\n"), std::string::npos) << Ziel.Ausgabe;
+    const TLauf Zuviel = Rspunkte({"zeit", "2", "101,01", "--tabelle", Seitendatei.string()});
+    EXPECT_NE(Zuviel.Ausgabe.find("Zeit männlich:  nicht erreichbar\n"), std::string::npos);
+}
+
+TEST_F(SeitendateiTest, PruefenFindetNichtsZuBeanstanden) {
+    const TLauf Lauf = Rspunkte({"tabelle", "pruefen", Seitendatei.string()});
+    EXPECT_EQ(Lauf.ExitCode, 0) << Lauf.Fehler;
+    EXPECT_NE(Lauf.Ausgabe.find("3 Disziplinen geladen"), std::string::npos) << Lauf.Ausgabe;
+}
+
+TEST(TabellePruefenTest, MeldetJedenRegelverstoss) {
+    const TTempOrdner Ordner;
+    DateiSchreiben(Ordner.Pfad("fehler.csv"),
+                   Spalten + "2020,RW,0,1,AK 30,Erste,1," + Methode1 + ",3200,3000,0,0\n" +
+                       "2020,RW,0,1,AK 35,Zweite,1," + Methode1 + ",3300,3100,0,0\n" +
+                       "2020,RW,0,2,AK 30,Siebte,7," + Methode1 + ",3200,3000,0,0\n" +
+                       "2020,RW,0,3,AK 30,Falsche Formel,4," + Methode1 + ",3200,3000,0,0\n");
+    const auto Datei = Ordner.Pfad("fehler.cds");
+    ASSERT_EQ(
+        Rspunkte({"tabelle", "bauen", Ordner.Pfad("fehler.csv").string(), "-o", Datei.string()})
+            .ExitCode,
+        0);
+
+    const TLauf Lauf = Rspunkte({"tabelle", "pruefen", Datei.string()});
+
+    EXPECT_EQ(Lauf.ExitCode, 1);
+    EXPECT_NE(Lauf.Ausgabe.find("Doppelter Sortierschlüssel"), std::string::npos) << Lauf.Ausgabe;
+    EXPECT_NE(Lauf.Ausgabe.find("Unbekannte Methode 7"), std::string::npos) << Lauf.Ausgabe;
+    EXPECT_NE(Lauf.Ausgabe.find("<Internationaler Deutschlandpokal>"), std::string::npos)
+        << Lauf.Ausgabe;
+    EXPECT_NE(Lauf.Fehler.find("3 Verst"), std::string::npos) << Lauf.Fehler;
+}
+
+struct TKaputteDatei {
+    std::string Inhalt;
+    std::string Pruefen; // the reader's or the loader's own words
+    std::string Laden;   // what the window's loader says
+};
+
+class KaputteSeitendateiTest : public testing::TestWithParam<TKaputteDatei> {};
+
+TEST_P(KaputteSeitendateiTest, PruefenNenntDenEchtenGrundLadenDenDesFensters) {
+    const TTempOrdner Ordner;
+    const auto Datei = Ordner.Pfad("kaputt.cds");
+    DateiSchreiben(Datei, GetParam().Inhalt);
+    const TLauf Pruefen = Rspunkte({"tabelle", "pruefen", Datei.string()});
+    EXPECT_EQ(Pruefen.ExitCode, 1);
+    EXPECT_NE(Pruefen.Fehler.find(GetParam().Pruefen), std::string::npos) << Pruefen.Fehler;
+    const TLauf Laden = Rspunkte({"disziplinen", "--tabelle", Datei.string()});
+    EXPECT_EQ(Laden.ExitCode, 1);
+    EXPECT_NE(Laden.Fehler.find("ClientDataSet1: " + GetParam().Laden), std::string::npos)
+        << Laden.Fehler;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dateien, KaputteSeitendateiTest,
+    testing::Values(
+        TKaputteDatei{"kein Paket", "Mismatch in datapacket.",
+                      "Operation bei geschlossener Datenmenge nicht ausführbar"},
+        // A readable packet without the AK column, the second one the loader reads.
+        TKaputteDatei{"<?xml version=\"1.0\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+                      "<FIELD attrname=\"SORTNR\" fieldtype=\"i2\"/></FIELDS></METADATA>"
+                      "<ROWDATA><ROW SORTNR=\"1\"/></ROWDATA></DATAPACKET>",
+                      "Das Feld 'AK' wurde nicht gefunden", "Das Feld 'AK' wurde nicht gefunden"}));
+
+class RundreiseTest : public testing::TestWithParam<std::string> {};
+
+// Export, rebuild where needed, and load again: the same records in the same order.
+TEST_P(RundreiseTest, ExportiertUndWiederGeladenGleich) {
+    const TTempOrdner Ordner;
+    const std::string Format = GetParam();
+    const auto Export = Ordner.Pfad("export." + Format);
+    ASSERT_EQ(Rspunkte({"tabelle", "export", "--" + Format, "-o", Export.string()}).ExitCode, 0);
+    std::filesystem::path Seitendatei = Export;
+    if (Format == "csv") {
+        Seitendatei = Ordner.Pfad("gebaut.cds");
+        const TLauf Bauen =
+            Rspunkte({"tabelle", "bauen", Export.string(), "-o", Seitendatei.string()});
+        ASSERT_EQ(Bauen.ExitCode, 0) << Bauen.Fehler;
+    }
+    const TLauf Eingebaut = Rspunkte({"disziplinen", "--json"});
+    const TLauf Geladen = Rspunkte({"disziplinen", "--json", "--tabelle", Seitendatei.string()});
+    ASSERT_EQ(Geladen.ExitCode, 0) << Geladen.Fehler;
+    EXPECT_EQ(Geladen.Ausgabe, Eingebaut.Ausgabe);
+    EXPECT_EQ(Rspunkte({"tabelle", "pruefen", Seitendatei.string()}).ExitCode, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formate, RundreiseTest, testing::Values("csv", "xml", "cds"));
+
+TEST(TabelleBauenTest, FehlerhafteCsvLaesstDieZieldateiUnberuehrt) {
+    const TTempOrdner Ordner;
+    DateiSchreiben(Ordner.Pfad("kaputt.csv"), "JAHR,NAME\n2020,Nur zwei Spalten\n");
+    DateiSchreiben(Ordner.Pfad("alt.cds"), "alter Inhalt");
+    const TLauf Lauf = Rspunkte({"tabelle", "bauen", Ordner.Pfad("kaputt.csv").string(), "-o",
+                                 Ordner.Pfad("alt.cds").string()});
+    EXPECT_EQ(Lauf.ExitCode, 1);
+    EXPECT_NE(Lauf.Fehler.find("kaputt.csv"), std::string::npos) << Lauf.Fehler;
+    EXPECT_EQ(DateiLesen(Ordner.Pfad("alt.cds")), "alter Inhalt");
+    EXPECT_EQ(Ordner.Eintraege(), (std::vector<std::string>{"alt.cds", "kaputt.csv"}));
+}
+
+} // namespace
+} // namespace RSKommandozeileTest
