@@ -55,7 +55,6 @@ private:
     void RettungssportseiteAufbauen();
     void InfoseiteAufbauen();
     void KnoepfeAufbauen();
-    void TabreihenfolgeSetzen();
     void SignaleVerbinden();
 
     std::unique_ptr<RSDisziplinen::TDisziplinenListe> FDisziplinenListe;

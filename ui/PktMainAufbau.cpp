@@ -2,13 +2,13 @@
 #include "ui/Beschriftung.h"
 #include "ui/BildFeld.h"
 #include "ui/Bilder.h"
+#include "ui/Gruppenfeld.h"
 #include "ui/PktMain.h"
 #include "ui/StrafpunkteEdit.h"
 #include "ui/Texte.h"
 #include "ui/Zeitfeld.h"
 
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -77,6 +77,8 @@ void TTessaroMainForm::FensterAufbauen() {
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
 
+    // Controls are created in their tab order: the page tabs, the controls of the shown page, then
+    // the two buttons.
     ImageList1 = new TBildListe(this);
     PageControl1 = Benannt(new QTabWidget(this), "PageControl1");
     PageControl1->setGeometry(8, 8, 401, 265);
@@ -86,7 +88,6 @@ void TTessaroMainForm::FensterAufbauen() {
     InfoseiteAufbauen();
     PageControl1->setCurrentIndex(0);
     KnoepfeAufbauen();
-    TabreihenfolgeSetzen();
 }
 
 void TTessaroMainForm::BerechnungsseiteAufbauen() {
@@ -94,9 +95,9 @@ void TTessaroMainForm::BerechnungsseiteAufbauen() {
     PageControl1->addTab(TabSheet1, ImageList1->Bild(ListenBild::Rechner),
                          QStringLiteral("&Berechnung"));
 
-    GroupBox1 = Benannt(new QGroupBox(QStringLiteral("&Disziplin (Jahr, Einzel/Mannschaft, ggf. "
-                                                     "Altersklasse) auswählen"),
-                                      TabSheet1),
+    GroupBox1 = Benannt(new TGruppenfeld(QStringLiteral("&Disziplin (Jahr, Einzel/Mannschaft, ggf. "
+                                                        "Altersklasse) auswählen"),
+                                         TabSheet1),
                         "GroupBox1");
     GroupBox1->setGeometry(8, 4, 377, 53);
     DisziplinenAuswahl = Benannt(new QComboBox(GroupBox1), "DisziplinenAuswahl");
@@ -112,7 +113,7 @@ void TTessaroMainForm::BerechnungsseiteAufbauen() {
 }
 
 void TTessaroMainForm::EingabenAufbauen() {
-    GroupBox2 = Benannt(new QGroupBox(QStringLiteral("erzielte &Leistung eingeben"), TabSheet1),
+    GroupBox2 = Benannt(new TGruppenfeld(QStringLiteral("erzielte &Leistung eingeben"), TabSheet1),
                         "GroupBox2");
     GroupBox2->setGeometry(8, 64, 377, 49);
 
@@ -137,9 +138,9 @@ void TTessaroMainForm::EingabenAufbauen() {
 }
 
 void TTessaroMainForm::ErgebnisseAufbauen() {
-    GroupBox3 =
-        Benannt(new QGroupBox(QStringLiteral("Ergebnisse (alle Angaben ohne Gewähr)"), TabSheet1),
-                "GroupBox3");
+    GroupBox3 = Benannt(
+        new TGruppenfeld(QStringLiteral("Ergebnisse (alle Angaben ohne Gewähr)"), TabSheet1),
+        "GroupBox3");
     GroupBox3->setGeometry(8, 124, 377, 109);
 
     Label4 = Beschriftung(GroupBox3, "Label4", {8, 20}, QStringLiteral("Punkte (w/m):"));
@@ -202,15 +203,6 @@ void TTessaroMainForm::KnoepfeAufbauen() {
     for (QPushButton* Knopf : {Button1, InfosBtn}) {
         Knopf->setIconSize(Bildgroesse);
         Knopf->setAutoDefault(false);
-    }
-}
-
-// Tabbing leaves the page tabs for the controls of the shown page, then the two buttons.
-void TTessaroMainForm::TabreihenfolgeSetzen() {
-    QWidget* const Reihenfolge[] = {PageControl1, DisziplinenAuswahl, ZeitEdit, StrafpunkteEdit,
-                                    RSInfoText,   ProgInfoText,       Button1,  InfosBtn};
-    for (std::size_t Index = 1; Index < std::size(Reihenfolge); ++Index) {
-        QWidget::setTabOrder(Reihenfolge[Index - 1], Reihenfolge[Index]);
     }
 }
 
