@@ -105,13 +105,15 @@ void TClientDataSet::LoadFromBytes(std::span<const std::uint8_t> Bytes) {
     Close();
     auto Paket = PaketLesen(Bytes);
     FSpalten = std::move(Paket.Spalten);
+    FZeilen.reserve(Paket.Zeilen.size());
     for (auto& Zeile : Paket.Zeilen) {
         if (IstAktuell(Zeile.Status)) {
             FZeilen.push_back(std::move(Zeile));
         }
     }
     for (std::size_t I = 0; I < FSpalten.size(); ++I) {
-        FNamenIndex.emplace_back(NameGefaltet(FSpalten[I].Name), I);
+        FGefalteteNamen.push_back(NameGefaltet(FSpalten[I].Name));
+        FNamenIndex.emplace_back(FGefalteteNamen.back(), I);
     }
     // Stable, so that among equal names the first column in column order comes first.
     std::stable_sort(FNamenIndex.begin(), FNamenIndex.end(),
@@ -128,6 +130,8 @@ void TClientDataSet::Close() {
     FSpalten.clear();
     FZeilen.clear();
     FNamenIndex.clear();
+    FGefalteteNamen.clear();
+    FLetzteSpalte = 0;
     FPosition = 0;
 }
 
@@ -189,19 +193,32 @@ void TClientDataSet::OffenPruefen() const {
     }
 }
 
-const TWert& TClientDataSet::Feld(std::string_view Spaltenname) const {
-    OffenPruefen();
+std::size_t TClientDataSet::Spaltenindex(std::string_view Spaltenname) const {
+    // Names are unique after reading, so a match is the first column of that name.
+    const auto Vermutung = FLetzteSpalte + 1;
+    if (Vermutung < FGefalteteNamen.size() &&
+        GefaltetGleich(FGefalteteNamen[Vermutung], Spaltenname)) {
+        FLetzteSpalte = Vermutung;
+        return Vermutung;
+    }
     const auto Treffer = std::lower_bound(FNamenIndex.begin(), FNamenIndex.end(), Spaltenname,
                                           [](const auto& Eintrag, std::string_view Name) {
                                               return GefaltetVergleichen(Eintrag.first, Name) < 0;
                                           });
-    if (Treffer == FNamenIndex.end() || GefaltetVergleichen(Treffer->first, Spaltenname) != 0) {
+    if (Treffer == FNamenIndex.end() || !GefaltetGleich(Treffer->first, Spaltenname)) {
         Fehler("Das Feld '" + std::string(Spaltenname) + "' wurde nicht gefunden");
     }
+    FLetzteSpalte = Treffer->second;
+    return Treffer->second;
+}
+
+const TWert& TClientDataSet::Feld(std::string_view Spaltenname) const {
+    OffenPruefen();
+    const auto Index = Spaltenindex(Spaltenname);
     if (FPosition >= FZeilen.size()) {
         Fehler("Kein aktueller Datensatz");
     }
-    return FZeilen[FPosition].Werte[Treffer->second];
+    return FZeilen[FPosition].Werte[Index];
 }
 
 } // namespace RSTabelle

@@ -47,6 +47,7 @@ private:
     [[noreturn]] void Fehler(const std::string& Meldung) const;
     void OffenPruefen() const;
     const TWert& Feld(std::string_view Spaltenname) const;
+    std::size_t Spaltenindex(std::string_view Spaltenname) const;
 
     std::string FName;
     bool FAktiv = false;
@@ -54,6 +55,10 @@ private:
     std::vector<TZeile> FZeilen; // the current rows only, in stored order
     // Column names folded to lower case with their column index, sorted for binary search.
     std::vector<std::pair<std::string, std::size_t>> FNamenIndex;
+    std::vector<std::string> FGefalteteNamen; // by column index
+    // Columns are mostly read in column order, so the column after the last one found is
+    // tried first.
+    mutable std::size_t FLetzteSpalte = 0;
     std::size_t FPosition = 0;
 };
 

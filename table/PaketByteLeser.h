@@ -4,8 +4,10 @@
 
 #include "table/Paket.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 
 namespace RSTabelle {
@@ -33,8 +35,12 @@ public:
     std::uint64_t Zahl(std::size_t Breite) {
         Pruefe(Breite);
         std::uint64_t Wert = 0;
-        for (std::size_t I = 0; I < Breite; ++I) {
-            Wert |= std::uint64_t{FBytes[FPosition + I]} << (8 * I);
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(&Wert, FBytes.data() + FPosition, Breite);
+        } else {
+            for (std::size_t I = 0; I < Breite; ++I) {
+                Wert |= std::uint64_t{FBytes[FPosition + I]} << (8 * I);
+            }
         }
         FPosition += Breite;
         return Wert;

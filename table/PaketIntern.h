@@ -45,6 +45,20 @@ std::size_t LaengenBreite(std::uint16_t Breite);
 // Later columns whose name equals an earlier one (letter case ignored) get "_1", "_2", ...
 void SpaltennamenEindeutigMachen(std::vector<TSpalte>& Spalten);
 // Column names compare with ASCII letter case ignored; other bytes compare exactly.
+inline char KleinBuchstabe(char Zeichen) {
+    return (Zeichen >= 'A' && Zeichen <= 'Z') ? static_cast<char>(Zeichen - 'A' + 'a') : Zeichen;
+}
+inline bool GefaltetGleich(std::string_view Gefaltet, std::string_view Name) {
+    if (Gefaltet.size() != Name.size()) {
+        return false;
+    }
+    for (std::size_t I = 0; I < Name.size(); ++I) {
+        if (Gefaltet[I] != KleinBuchstabe(Name[I])) {
+            return false;
+        }
+    }
+    return true;
+}
 std::string NameGefaltet(std::string_view Name);
 // Orders an already folded name against a name in any letter case, like a three-way compare.
 int GefaltetVergleichen(std::string_view Gefaltet, std::string_view Name);

@@ -78,8 +78,8 @@ TSpalte SpalteLesen(TByteLeser& Leser) {
     }
     const auto Name = Leser.Bytes(NamenLaenge);
     TSpalte Spalte;
-    Spalte.Name.assign(Name.begin(),
-                       Name.begin() + std::min<std::size_t>(Name.size(), MaxNamenLaenge));
+    const auto Behalten = Name.first(std::min<std::size_t>(Name.size(), MaxNamenLaenge));
+    Spalte.Name.assign(Behalten.begin(), Behalten.end());
     Spalte.Breite = Leser.U16();
     Spalte.Typ = Leser.U16();
     TypPruefen(Spalte.Typ);

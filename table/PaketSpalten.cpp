@@ -11,10 +11,6 @@ namespace {
 
 constexpr std::uint16_t ArtMaske = 0x3F;
 
-char KleinBuchstabe(char Zeichen) {
-    return (Zeichen >= 'A' && Zeichen <= 'Z') ? static_cast<char>(Zeichen - 'A' + 'a') : Zeichen;
-}
-
 [[noreturn]] void UngueltigeBreite(const TSpalte& Spalte) {
     throw TPaketFehler("Invalid field size " + std::to_string(Spalte.Breite) + " of field " +
                        Spalte.Name + ".");

@@ -93,12 +93,10 @@ bool IstTiefeSurrogate(char16_t Zeichen) {
 } // namespace
 
 std::u16string Windows1252ZuUtf16(std::string_view Text) {
-    std::u16string Ergebnis;
-    Ergebnis.reserve(Text.size());
-    for (const char Zeichen : Text) {
-        const auto Byte = static_cast<unsigned char>(Zeichen);
-        Ergebnis.push_back(Byte >= 0x80 && Byte < 0xA0 ? Obere[Byte - 0x80U]
-                                                       : static_cast<char16_t>(Byte));
+    std::u16string Ergebnis(Text.size(), u'\0');
+    for (std::size_t I = 0; I < Text.size(); ++I) {
+        const auto Byte = static_cast<unsigned char>(Text[I]);
+        Ergebnis[I] = Byte >= 0x80 && Byte < 0xA0 ? Obere[Byte - 0x80U] : char16_t{Byte};
     }
     return Ergebnis;
 }

@@ -1,0 +1,121 @@
+// Writes the small valid packets that seed the fuzz targets: korpus_erzeugen <folder> writes
+// <folder>/<target>/<name> for each target.
+#include "table/Paket.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace RSTabelle;
+
+TEigenschaft Zahlen(std::string Name, std::uint16_t Groesse, std::uint16_t Typ,
+                    const std::vector<std::uint32_t>& Werte) {
+    TEigenschaft Eigenschaft{std::move(Name), Groesse, Typ, {}};
+    const auto Anhaengen = [&Eigenschaft](std::uint32_t Wert, std::size_t Breite) {
+        for (std::size_t I = 0; I < Breite; ++I) {
+            Eigenschaft.Wert.push_back(static_cast<std::uint8_t>(Wert >> (8 * I)));
+        }
+    };
+    if ((Typ & Feldart::Feld) != 0) {
+        Anhaengen(static_cast<std::uint32_t>(Werte.size()), 4);
+    }
+    for (const auto Wert : Werte) {
+        Anhaengen(Wert, Groesse);
+    }
+    return Eigenschaft;
+}
+
+TSpalte Text(std::string Name, std::uint32_t Breite) {
+    return {std::move(Name),
+            1,
+            Feldart::Text8 | Feldart::VariableLaenge,
+            0,
+            {Zahlen("WIDTH", 2, Feldart::Unsigned, {Breite})}};
+}
+
+// The discipline table's layout with a few rows: statuses, a change log, unchanged and null.
+TPaket Tabelle() {
+    TPaket Paket{{{"ID", 8, Feldart::Float, 0x10, {}},
+                  {"SORTNR", 2, Feldart::Integer, 0x10, {}},
+                  Text("AK", 30),
+                  Text("NAME", 80),
+                  {"JAHR", 2, Feldart::Integer, 0x10, {}},
+                  {"OPTIONEN", 8, Feldart::Float, 0x10, {}},
+                  {"VARW1", 8, Feldart::Float, 0x10, {}}},
+                 {Zahlen("CHANGE_LOG", 4, Feldart::Unsigned | Feldart::Feld,
+                         {2, 0, 4, 3, 2, 8, 4, 0, 4, 4, 0, 2}),
+                  Zahlen("LCID", 2, Feldart::Integer, {2057})},
+                 {}};
+    Paket.Zeilen = {
+        {0x00,
+         {1.0, std::int64_t{1}, std::string("Offen"), std::string("100m Hindernis"),
+          std::int64_t{2014}, 0.0, 3190.5}},
+        {0x05,
+         {2.0, std::int64_t{2}, std::string("AK 13/14"),
+          std::string("Br\xFC"
+                      "cke"),
+          std::int64_t{1999}, 1.0, -2.5}},
+        {0x08,
+         {TUnveraendert{}, std::int64_t{3}, std::monostate{}, TUnveraendert{}, std::int64_t{2006},
+          0.5, 135000.0}},
+        {0x06,
+         {4.0, std::monostate{}, std::string("\x80\x81"), std::string(), std::int64_t{1988},
+          std::monostate{}, 0.0}},
+    };
+    return Paket;
+}
+
+// Names: duplicates in any letter case, a long name through FIELDNAME, a raw kind.
+TPaket Namen() {
+    const std::string Lang(31, 'L');
+    TSpalte MitFeldname{Lang, 4, Feldart::Integer, 0, {}};
+    const std::string Voll = Lang + "_LANG";
+    TEigenschaft Feldname{"FIELDNAME",
+                          1,
+                          Feldart::Text8 | Feldart::VariableLaenge,
+                          {static_cast<std::uint8_t>(Voll.size())}};
+    Feldname.Wert.insert(Feldname.Wert.end(), Voll.begin(), Voll.end());
+    MitFeldname.Eigenschaften.push_back(Feldname);
+    return {{{"jahr", 1, Feldart::Integer, 0, {}},
+             {"JAHR", 8, Feldart::Integer, 0, {}},
+             MitFeldname,
+             {"ROH", 3, 0x03, 0, {}},
+             {"U", 4, Feldart::Unsigned, 0, {}}},
+            {},
+            {{0x04,
+              {std::int64_t{-1}, std::int64_t{1} << 40, std::int64_t{7}, std::string("abc"),
+               std::int64_t{4000000000}}}}};
+}
+
+void Schreiben(const std::filesystem::path& Datei, const std::string& Inhalt) {
+    std::filesystem::create_directories(Datei.parent_path());
+    std::ofstream(Datei, std::ios::binary) << Inhalt;
+}
+
+std::string AlsText(const std::vector<std::uint8_t>& Bytes) {
+    return {Bytes.begin(), Bytes.end()};
+}
+
+} // namespace
+
+int main(int Anzahl, char** Argumente) {
+    if (Anzahl != 2) {
+        std::cerr << "Aufruf: korpus_erzeugen <Ordner>\n";
+        return 2;
+    }
+    const std::filesystem::path Ordner = Argumente[1];
+    const auto TabelleBinaer = AlsText(PaketSchreiben(Tabelle()));
+    const auto NamenBinaer = AlsText(PaketSchreiben(Namen()));
+    const auto TabelleXml = PaketAlsXml(Tabelle());
+    Schreiben(Ordner / "fuzz_paket_binaer" / "tabelle.cds", TabelleBinaer);
+    Schreiben(Ordner / "fuzz_paket_binaer" / "namen.cds", NamenBinaer);
+    Schreiben(Ordner / "fuzz_paket_xml" / "tabelle.xml", TabelleXml);
+    Schreiben(Ordner / "fuzz_clientdataset" / "tabelle.cds", TabelleBinaer);
+    Schreiben(Ordner / "fuzz_clientdataset" / "namen.cds", NamenBinaer);
+    Schreiben(Ordner / "fuzz_clientdataset" / "tabelle.xml", TabelleXml);
+    return 0;
+}

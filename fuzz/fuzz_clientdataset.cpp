@@ -1,0 +1,59 @@
+// The table object on arbitrary bytes: open, then walk every current row reading every column
+// as integer and as text, by its own name, in upper case and by a name that does not exist.
+#include "table/ClientDataSet.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+void Lesen(const RSTabelle::TClientDataSet& Datenmenge, const std::string& Name) {
+    try {
+        Datenmenge.FeldAlsInteger(Name);
+    } catch (const RSTabelle::TDatenmengenFehler&) {
+        // text that is no number, or a name that is missing
+    }
+    try {
+        Datenmenge.FeldAlsText(Name);
+    } catch (const RSTabelle::TDatenmengenFehler&) {
+        // a name that is missing
+    }
+}
+
+std::string GrossGeschrieben(std::string Name) {
+    for (auto& Zeichen : Name) {
+        if (Zeichen >= 'a' && Zeichen <= 'z') {
+            Zeichen = static_cast<char>(Zeichen - 'a' + 'A');
+        }
+    }
+    return Name;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Groesse) {
+    const std::span<const std::uint8_t> Bytes(Daten, Groesse);
+    std::vector<std::string> Namen;
+    try {
+        for (const auto& Spalte : RSTabelle::PaketLesen(Bytes).Spalten) {
+            Namen.push_back(Spalte.Name);
+            Namen.push_back(GrossGeschrieben(Spalte.Name));
+        }
+    } catch (const RSTabelle::TPaketFehler&) {
+        return 0;
+    }
+    Namen.emplace_back("GIBT_ES_NICHT");
+    RSTabelle::TClientDataSet Datenmenge;
+    try {
+        Datenmenge.LoadFromBytes(Bytes);
+    } catch (const RSTabelle::TPaketFehler&) {
+        std::abort(); // the same bytes just read without error
+    }
+    for (Datenmenge.First(); !Datenmenge.Eof(); Datenmenge.Next()) {
+        for (const auto& Name : Namen) {
+            Lesen(Datenmenge, Name);
+        }
+    }
+    return 0;
+}

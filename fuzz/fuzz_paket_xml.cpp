@@ -1,0 +1,13 @@
+// Text-form reader on arbitrary bytes; what it reads is written back as text.
+#include "table/Paket.h"
+#include "table/PaketIntern.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Groesse) {
+    try {
+        const auto Paket = RSTabelle::PaketAusXmlLesen({Daten, Groesse});
+        RSTabelle::PaketAlsXml(Paket);
+    } catch (const RSTabelle::TPaketFehler&) {
+        return 0;
+    }
+    return 0;
+}

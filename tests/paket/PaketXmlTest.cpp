@@ -1,0 +1,186 @@
+#include "table/ClientDataSet.h"
+#include "tests/paket/PaketFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace PaketFixture;
+
+namespace {
+
+std::vector<std::uint8_t> Bytes(std::string_view Text) {
+    return {Text.begin(), Text.end()};
+}
+
+TPaket XmlGelesen(std::string_view Text) {
+    return PaketLesen(Bytes(Text));
+}
+
+std::string Fehlermeldung(std::string_view Text) {
+    try {
+        XmlGelesen(Text);
+    } catch (const TPaketFehler& Fehler) {
+        return Fehler.what();
+    }
+    return "kein Fehler";
+}
+
+constexpr std::string_view Beispiel = R"(<?xml version="1.0" standalone="yes"?>
+<DATAPACKET Version="2.0">
+  <METADATA>
+    <FIELDS>
+      <FIELD attrname="ID" fieldtype="r8"/>
+      <FIELD attrname="SORTNR" fieldtype="i2" readonly="true" hidden="true"/>
+      <FIELD attrname="AK" fieldtype="string" WIDTH="30" required="true" linkfield="true"/>
+    </FIELDS>
+    <PARAMS CHANGE_LOG="1 0 4 2 0 4 2 1 8" LCID="2057"/>
+  </METADATA>
+  <ROWDATA>
+    <ROW RowState="5" ID="1" SORTNR="3" AK="Offen"/>
+    <ROW RowState="8" ID="2.5" SORTNR="-4" AK="Br&#252;cke &#x20AC; ä"/>
+    <ROW ID="3"/>
+  </ROWDATA>
+</DATAPACKET>)";
+
+TEST(PaketXml, LiestSpaltenEigenschaftenUndZeilen) {
+    const auto Paket = XmlGelesen(Beispiel);
+    ASSERT_EQ(Paket.Spalten.size(), 3U);
+    EXPECT_EQ(Paket.Spalten[0].Name, "ID");
+    EXPECT_EQ(Paket.Spalten[0].Typ, Feldart::Float);
+    EXPECT_EQ(Paket.Spalten[0].Breite, 8);
+    EXPECT_EQ(Paket.Spalten[1].Typ, Feldart::Integer);
+    EXPECT_EQ(Paket.Spalten[1].Breite, 2);
+    EXPECT_EQ(Paket.Spalten[1].Attribute, 0x03);
+    EXPECT_EQ(Paket.Spalten[2].Typ, Feldart::Text8 | Feldart::VariableLaenge);
+    EXPECT_EQ(Paket.Spalten[2].Breite, 1);
+    EXPECT_EQ(Paket.Spalten[2].Attribute, 0x0C);
+    ASSERT_EQ(Paket.Spalten[2].Eigenschaften.size(), 1U);
+    EXPECT_EQ(Paket.Spalten[2].Eigenschaften[0].Name, "WIDTH");
+    EXPECT_EQ(Paket.Spalten[2].Eigenschaften[0].Wert, (std::vector<std::uint8_t>{30, 0}));
+
+    ASSERT_EQ(Paket.Eigenschaften.size(), 2U);
+    EXPECT_EQ(Paket.Eigenschaften[0].Wert, Aenderungen({1, 0, 4, 2, 0, 4, 2, 1, 8}).Wert);
+    EXPECT_EQ(Paket.Eigenschaften[1].Name, "LCID");
+    EXPECT_EQ(Paket.Eigenschaften[1].Wert, (std::vector<std::uint8_t>{0x09, 0x08}));
+
+    ASSERT_EQ(Paket.Zeilen.size(), 3U);
+    EXPECT_EQ(Paket.Zeilen[0].Status, 5);
+    EXPECT_EQ(Paket.Zeilen[0].Werte,
+              (std::vector<TWert>{1.0, std::int64_t{3}, std::string("Offen")}));
+    EXPECT_EQ(Paket.Zeilen[1].Werte, (std::vector<TWert>{2.5, std::int64_t{-4},
+                                                         std::string("Br\xFC"
+                                                                     "cke \x80 \xE4")}));
+    EXPECT_EQ(Paket.Zeilen[2].Status, 0);
+    EXPECT_EQ(Paket.Zeilen[2].Werte, (std::vector<TWert>{3.0, std::monostate{}, std::monostate{}}));
+}
+
+TEST(PaketXml, RundwegUeberDieTextform) {
+    std::string Bytes1bis255;
+    for (int Byte = 1; Byte < 256; ++Byte) {
+        Bytes1bis255.push_back(static_cast<char>(Byte));
+    }
+    auto Name = Text("NAME", 300);
+    Name.Attribute = 0x0F;
+    const TPaket Paket{
+        {Gleitkomma("VARW1"), Ganzzahl16("JAHR"), Name},
+        {Aenderungen({1, 0, 4, 2, 0, 4}), {"LCID", 2, Feldart::Integer, {0x09, 0x08}}},
+        {Zeile({-2.5, std::int64_t{-32768}, Bytes1bis255}, 4),
+         Zeile({0.1, std::monostate{}, std::string()}, 0x0C),
+         Zeile({1e300, std::int64_t{2014}, std::monostate{}})}};
+    const auto Gelesen = XmlGelesen(PaketAlsXml(Paket));
+    ASSERT_EQ(Gelesen.Spalten.size(), 3U);
+    for (std::size_t I = 0; I < 3; ++I) {
+        EXPECT_EQ(Gelesen.Spalten[I].Name, Paket.Spalten[I].Name);
+        EXPECT_EQ(Gelesen.Spalten[I].Typ, Paket.Spalten[I].Typ);
+        EXPECT_EQ(Gelesen.Spalten[I].Attribute, Paket.Spalten[I].Attribute);
+    }
+    EXPECT_EQ(Gelesen.Spalten[2].Breite, 2);
+    EXPECT_EQ(Gelesen.Spalten[2].Eigenschaften[0].Wert, Name.Eigenschaften[0].Wert);
+    ASSERT_EQ(Gelesen.Eigenschaften.size(), 2U);
+    for (std::size_t I = 0; I < 2; ++I) {
+        EXPECT_EQ(Gelesen.Eigenschaften[I].Name, Paket.Eigenschaften[I].Name);
+        EXPECT_EQ(Gelesen.Eigenschaften[I].Wert, Paket.Eigenschaften[I].Wert);
+    }
+    ASSERT_EQ(Gelesen.Zeilen.size(), Paket.Zeilen.size());
+    for (std::size_t I = 0; I < Paket.Zeilen.size(); ++I) {
+        EXPECT_EQ(Gelesen.Zeilen[I].Status, Paket.Zeilen[I].Status);
+        EXPECT_EQ(Gelesen.Zeilen[I].Werte, Paket.Zeilen[I].Werte) << I;
+    }
+}
+
+TEST(PaketXml, UnveraenderteWerteWerdenAufgeloestGeschrieben) {
+    const TPaket Paket{{Ganzzahl16("JAHR"), Text("AK")},
+                       {Aenderungen({2, 1, 8})},
+                       {Zeile({std::int64_t{1999}, std::string("Alt")}, 0x01),
+                        Zeile({TUnveraendert{}, std::string("Neu")}, 0x08)}};
+    const auto Gelesen = XmlGelesen(PaketAlsXml(Paket));
+    EXPECT_EQ(Gelesen.Zeilen.at(1).Werte,
+              (std::vector<TWert>{std::int64_t{1999}, std::string("Neu")}));
+}
+
+TEST(PaketXml, DieTabelleLiestDieTextform) {
+    TClientDataSet Datenmenge;
+    Datenmenge.LoadFromBytes(Bytes(Beispiel));
+    std::vector<std::u16string> Texte;
+    for (Datenmenge.First(); !Datenmenge.Eof(); Datenmenge.Next()) {
+        Texte.push_back(Datenmenge.FeldAlsText("ak"));
+    }
+    EXPECT_EQ(Texte, (std::vector<std::u16string>{u"Brücke € ä", u""}));
+}
+
+class Unpassend : public ::testing::TestWithParam<std::string_view> {};
+
+TEST_P(Unpassend, WirdAbgewiesen) {
+    EXPECT_EQ(Fehlermeldung(GetParam()), "Mismatch in datapacket.");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PaketXml, Unpassend,
+    ::testing::Values("", "abc", "<DATAPACKET", "<PAKET><METADATA><FIELDS/></METADATA></PAKET>",
+                      "<DATAPACKET/>", "<DATAPACKET><FIELDS/></DATAPACKET>",
+                      "<DATAPACKET><METADATA/></DATAPACKET>",
+                      "<DATAPACKET><METADATA><PARAMS/><FIELDS/></METADATA></DATAPACKET>",
+                      "<DATAPACKET>Text<ROWDATA/></DATAPACKET>"));
+
+struct TFehlerFall {
+    std::string_view Xml;
+    std::string_view Meldung;
+};
+
+class FalscheFelder : public ::testing::TestWithParam<TFehlerFall> {};
+
+TEST_P(FalscheFelder, MitMeldung) {
+    EXPECT_EQ(Fehlermeldung(GetParam().Xml), GetParam().Meldung);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PaketXml, FalscheFelder,
+    ::testing::Values(TFehlerFall{R"(<DATAPACKET><METADATA><FIELDS><FIELD fieldtype="i2"/></FIELDS>
+                       </METADATA></DATAPACKET>)",
+                                  "Field name can't be null, datapacket may be corrupted"},
+                      TFehlerFall{
+                          R"(<DATAPACKET><METADATA><FIELDS><FIELD attrname="A" fieldtype="bin.hex"/>
+                       </FIELDS></METADATA></DATAPACKET>)",
+                          "Invalid field type."}));
+
+TEST(PaketXml, ZeilenOhneMetadaten) {
+    const auto Paket =
+        XmlGelesen("<DATAPACKET><ROWDATA><ROW RowState=\"2\"/></ROWDATA></DATAPACKET>");
+    EXPECT_TRUE(Paket.Spalten.empty());
+    ASSERT_EQ(Paket.Zeilen.size(), 1U);
+    EXPECT_EQ(Paket.Zeilen[0].Status, 2);
+}
+
+TEST(PaketXml, TextOhneWindows1252FormWirdAbgewiesen) {
+    EXPECT_THROW(
+        XmlGelesen(R"(<DATAPACKET><METADATA><FIELDS><FIELD attrname="A" fieldtype="string"/>
+        </FIELDS></METADATA><ROWDATA><ROW A="&#x4E00;"/></ROWDATA></DATAPACKET>)"),
+        TPaketFehler);
+}
+
+TEST(PaketXml, WasDieTextformNichtTraegtWirdNichtGeschrieben) {
+    const TSpalte Roh{"ROH", 3, 0x03, 0, {}};
+    EXPECT_THROW(PaketAlsXml({{Roh}, {}, {}}), TPaketFehler);
+    EXPECT_THROW(PaketAlsXml({{Text("A")}, {}, {Zeile({std::string("a\0b", 3)})}}), TPaketFehler);
+}
+
+} // namespace
