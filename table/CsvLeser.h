@@ -41,7 +41,7 @@ private:
     TCsvFeld FeldLesen(int Feldnummer);
     std::string ZitatLesen(int Feldnummer);
     void ZitatEndePruefen(int Feldnummer);
-    bool IstFeldende(char Zeichen) const;
+    [[nodiscard]] bool IstFeldende(char Zeichen) const;
 
     std::string_view FText;
     char FTrenner;
