@@ -1,4 +1,5 @@
 // The window's controls: places and sizes in pixels, texts, fonts, images and tab order.
+#include "ui/Auswahlstil.h"
 #include "ui/Beschriftung.h"
 #include "ui/BildFeld.h"
 #include "ui/Bilder.h"
@@ -105,8 +106,7 @@ void TTessaroMainForm::BerechnungsseiteAufbauen() {
     DisziplinenAuswahl->setEditable(false);
     DisziplinenAuswahl->setIconSize(Bildgroesse);
     DisziplinenAuswahl->setMaxVisibleItems(SichtbareZeilen);
-    // Styles that open the list as a menu around the current item ignore the row count.
-    DisziplinenAuswahl->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    DisziplinenAuswahl->setStyle(new TAuswahlstil(DisziplinenAuswahl));
 
     EingabenAufbauen();
     ErgebnisseAufbauen();
