@@ -1,0 +1,16 @@
+// The program's start: main window with the loaded table and the first results, shown and painted.
+#include "ErsteMalung.h"
+#include "ui/Bilder.h"
+#include "ui/PktMain.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication Anwendung(argc, argv);
+    QApplication::setWindowIcon(ProgrammIcon());
+    TTessaroMainForm Fenster;
+    TErsteMalung Beobachter;
+    Fenster.installEventFilter(&Beobachter);
+    Fenster.show();
+    return QApplication::exec();
+}
