@@ -16,11 +16,11 @@ class TByteLeser {
 public:
     explicit TByteLeser(std::span<const std::uint8_t> Bytes) : FBytes(Bytes) {}
 
-    std::size_t Position() const { return FPosition; }
-    std::size_t Rest() const { return FBytes.size() - FPosition; }
+    [[nodiscard]] std::size_t Position() const { return FPosition; }
+    [[nodiscard]] std::size_t Rest() const { return FBytes.size() - FPosition; }
     void Springe(std::size_t Ziel);
     // The bytes read from Anfang up to the current position.
-    std::span<const std::uint8_t> Seit(std::size_t Anfang) const {
+    [[nodiscard]] std::span<const std::uint8_t> Seit(std::size_t Anfang) const {
         return FBytes.subspan(Anfang, FPosition - Anfang);
     }
 

@@ -1,5 +1,14 @@
 // Binary packet reader: header, column descriptors, table properties, rows. Bytes that do not
-// start like a binary packet go to the text-form reader.
+// start like a binary packet go to the text-form reader. Beyond the layout itself:
+// - A packet starting with 0xABCD instead of the magic is read with the same layout.
+// - Rows start at the first-row offset when flag bit 1 is set, else right after the table
+//   properties; bytes after the last row are ignored.
+// - A text longer than its column's WIDTH property is accepted: WIDTH only declares the length,
+//   the stored length prefix is what bounds the read.
+// - Kinds other than signed and unsigned integers, floats and variable-length values are kept
+//   as the raw bytes of the column's width, so that an extra column of any kind does not stop a
+//   table from loading. Array columns, widths that do not fit their kind and length prefixes
+//   other than 1, 2 or 4 bytes are refused.
 #include "table/PaketIntern.h"
 
 #include <bit>

@@ -151,7 +151,7 @@ TEST(PaketLesen, VariableLaengeUndFeldZugleichIstUngueltig) {
 }
 
 TEST(PaketLesen, VersionUeberDreiGehtAnDenTextleser) {
-    for (const std::size_t VersionOffset : {4, 6}) {
+    for (const std::size_t VersionOffset : {std::size_t{4}, std::size_t{6}}) {
         auto Bytes = PaketSchreiben(ZweiSpalten({}));
         ZahlSetzen(Bytes, VersionOffset, 4, 2);
         EXPECT_EQ(Fehlermeldung(Bytes), "Mismatch in datapacket.") << VersionOffset;

@@ -55,7 +55,7 @@ TEST(PaketSchreiben, JedeWertartUeberlebtDenRundweg) {
     EXPECT_EQ(Gelesen.Eigenschaften.size(), 2U);
     EXPECT_EQ(Gelesen.Eigenschaften[1].Wert, Paket.Eigenschaften[1].Wert);
     ASSERT_EQ(Gelesen.Zeilen.size(), Paket.Zeilen.size());
-    for (const std::size_t I : {0, 1, 3}) {
+    for (const std::size_t I : {std::size_t{0}, std::size_t{1}, std::size_t{3}}) {
         EXPECT_EQ(Gelesen.Zeilen[I].Status, Paket.Zeilen[I].Status);
         EXPECT_EQ(Gelesen.Zeilen[I].Werte, Paket.Zeilen[I].Werte) << I;
     }
