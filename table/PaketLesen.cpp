@@ -121,46 +121,52 @@ std::int64_t MitVorzeichen(std::uint64_t Bits, std::size_t Breite) {
     return static_cast<std::int64_t>(Bits << Verschiebung) >> Verschiebung;
 }
 
-TWert WertLesen(TByteLeser& Leser, const TSpaltenLeser& Spalte) {
+void WertAnhaengen(TByteLeser& Leser, const TSpaltenLeser& Spalte, std::vector<TWert>& Werte) {
     switch (Spalte.Art) {
     case TWertArt::Ganzzahl:
-        return MitVorzeichen(Leser.Zahl(Spalte.Breite), Spalte.Breite);
+        Werte.emplace_back(MitVorzeichen(Leser.Zahl(Spalte.Breite), Spalte.Breite));
+        return;
     case TWertArt::Vorzeichenlos:
-        return static_cast<std::int64_t>(Leser.Zahl(Spalte.Breite));
+        Werte.emplace_back(static_cast<std::int64_t>(Leser.Zahl(Spalte.Breite)));
+        return;
     case TWertArt::Gleitkomma:
-        return std::bit_cast<double>(Leser.Zahl(8));
+        Werte.emplace_back(std::bit_cast<double>(Leser.Zahl(8)));
+        return;
     case TWertArt::MitLaenge: {
         const auto Text = Leser.Bytes(Leser.Zahl(Spalte.Breite));
-        return std::string(Text.begin(), Text.end());
+        Werte.emplace_back(std::in_place_type<std::string>, Text.begin(), Text.end());
+        return;
     }
     case TWertArt::Roh:
         break;
     }
     const auto Text = Leser.Bytes(Spalte.Breite);
-    return std::string(Text.begin(), Text.end());
+    Werte.emplace_back(std::in_place_type<std::string>, Text.begin(), Text.end());
 }
 
-TZeile ZeileLesen(TByteLeser& Leser, std::span<const TSpaltenLeser> Spalten) {
+// Sets MitUnveraendert when the row holds a value in state "unchanged".
+TZeile ZeileLesen(TByteLeser& Leser, std::span<const TSpaltenLeser> Spalten,
+                  bool& MitUnveraendert) {
     TZeile Zeile;
     Zeile.Status = Leser.U8();
     const auto Zustaende = Leser.Bytes((Spalten.size() + 3) / 4);
-    Zeile.Werte.resize(Spalten.size());
+    Zeile.Werte.reserve(Spalten.size());
     for (std::size_t J = 0; J < Spalten.size(); ++J) {
         const auto Zustand = (Zustaende[J / 4] >> (2 * (J % 4))) & 3U;
         if ((Zustand & 1U) != 0) {
-            continue; // null wins over unchanged
-        }
-        if ((Zustand & 2U) != 0) {
-            Zeile.Werte[J] = TUnveraendert{};
+            Zeile.Werte.emplace_back(); // null wins over unchanged
+        } else if ((Zustand & 2U) != 0) {
+            Zeile.Werte.emplace_back(TUnveraendert{});
+            MitUnveraendert = true;
         } else {
-            Zeile.Werte[J] = WertLesen(Leser, Spalten[J]);
+            WertAnhaengen(Leser, Spalten[J], Zeile.Werte);
         }
     }
     return Zeile;
 }
 
 std::vector<TZeile> ZeilenLesen(TByteLeser& Leser, std::uint32_t Anzahl,
-                                const std::vector<TSpalte>& Spalten) {
+                                const std::vector<TSpalte>& Spalten, bool& MitUnveraendert) {
     std::vector<TSpaltenLeser> Leserarten;
     Leserarten.reserve(Spalten.size());
     for (const auto& Spalte : Spalten) {
@@ -179,7 +185,7 @@ std::vector<TZeile> ZeilenLesen(TByteLeser& Leser, std::uint32_t Anzahl,
     std::vector<TZeile> Zeilen;
     Zeilen.reserve(Anzahl);
     for (std::uint32_t I = 0; I < Anzahl; ++I) {
-        Zeilen.push_back(ZeileLesen(Leser, Leserarten));
+        Zeilen.push_back(ZeileLesen(Leser, Leserarten, MitUnveraendert));
     }
     return Zeilen;
 }
@@ -194,8 +200,11 @@ TPaket BinaerLesen(std::span<const std::uint8_t> Bytes) {
     if ((Kopf.Flags & MitZeilenOffset) != 0) {
         Leser.Springe(Kopf.ErsteZeile);
     }
-    Paket.Zeilen = ZeilenLesen(Leser, Kopf.Zeilen, Paket.Spalten);
-    AenderungenAufloesen(Paket);
+    bool MitUnveraendert = false;
+    Paket.Zeilen = ZeilenLesen(Leser, Kopf.Zeilen, Paket.Spalten, MitUnveraendert);
+    if (MitUnveraendert) {
+        AenderungenAufloesen(Paket);
+    }
     SpaltennamenEindeutigMachen(Paket.Spalten);
     return Paket;
 }
