@@ -75,7 +75,10 @@ void TTessaroMainForm::FensterAufbauen() {
                    Qt::WindowCloseButtonHint);
     setFixedSize(420, 310);
     setFont(Fensterschrift());
-    setBackgroundRole(QPalette::Button);
+    // Button face behind everything; the roles stay, so texts keep the window-text colour.
+    QPalette Hintergrund = palette();
+    Hintergrund.setColor(QPalette::Window, Hintergrund.color(QPalette::Button));
+    setPalette(Hintergrund);
     setAutoFillBackground(true);
 
     // Controls are created in their tab order: the page tabs, the controls of the shown page, then

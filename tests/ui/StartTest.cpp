@@ -272,6 +272,12 @@ TEST(Start, SchriftenUndFarben) {
         QColor(Qt::red));
     EXPECT_EQ(Steuerelement<QLabel>(Fenster, "Label1")->alignment() & Qt::AlignHorizontal_Mask,
               Qt::AlignRight);
+    for (const char* Name : {"StrafPunkteLabel", "Label1", "Label4"}) {
+        const auto* Label = Steuerelement<QLabel>(Fenster, Name);
+        EXPECT_EQ(Label->foregroundRole(), QPalette::WindowText) << Name;
+    }
+    EXPECT_NE(Steuerelement<QLabel>(Fenster, "Label1")->palette().color(QPalette::WindowText),
+              Fenster.palette().color(QPalette::WindowText));
 }
 
 // Every text fits its place: captions end before the control they name, buttons and group titles

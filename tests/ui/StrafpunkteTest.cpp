@@ -1,6 +1,7 @@
 #include "Fenster.h"
 #include "ui/StrafpunkteEdit.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -72,6 +73,15 @@ TEST_F(StrafpunkteTest, HinweisRotUndVerschwindetBeiNull) {
     Eingeben("5");
     EXPECT_TRUE(Hinweis->isVisible());
     EXPECT_EQ(Hinweis->palette().color(QPalette::WindowText), QColor(Qt::red));
+    const QImage Bild = Hinweis->grab().toImage();
+    bool RotGemalt = false;
+    for (int Y = 0; Y < Bild.height(); ++Y) {
+        for (int X = 0; X < Bild.width(); ++X) {
+            const QColor Farbe = Bild.pixelColor(X, Y);
+            RotGemalt = RotGemalt || (Farbe.red() > 200 && Farbe.green() < 80 && Farbe.blue() < 80);
+        }
+    }
+    EXPECT_TRUE(RotGemalt);
     Eingeben("0");
     EXPECT_FALSE(Hinweis->isVisible());
 }
