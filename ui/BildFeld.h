@@ -10,7 +10,7 @@ class TBildFeld : public QWidget {
 
 public:
     explicit TBildFeld(QWidget* Parent = nullptr);
-    const QIcon& Bild() const { return FBild; }
+    [[nodiscard]] const QIcon& Bild() const { return FBild; }
     void SetBild(const QIcon& Bild);
 
 protected:

@@ -24,7 +24,7 @@ class TBildListe : public QObject {
 
 public:
     explicit TBildListe(QObject* Parent = nullptr);
-    const QIcon& Bild(int Index) const;
+    [[nodiscard]] const QIcon& Bild(int Index) const;
 
 private:
     std::array<QIcon, ListenBild::Anzahl> FBilder;

@@ -14,5 +14,5 @@ protected:
     bool event(QEvent* Event) override;
 
 private:
-    QWidget* ErstesSteuerelement() const;
+    [[nodiscard]] QWidget* ErstesSteuerelement() const;
 };

@@ -17,16 +17,16 @@ public:
 
     explicit TStrafpunkteEdit(QWidget* Parent = nullptr);
 
-    QString Text() const;
+    [[nodiscard]] QString Text() const;
     void SetText(const QString& Text);
-    int Value() const;
+    [[nodiscard]] int Value() const;
     void stepBy(int Steps) override;
 
 signals:
     void Change();
 
 protected:
-    StepEnabled stepEnabled() const override;
+    [[nodiscard]] StepEnabled stepEnabled() const override;
     QValidator::State validate(QString& Input, int& Pos) const override;
     void keyPressEvent(QKeyEvent* Event) override;
     void focusOutEvent(QFocusEvent* Event) override;
