@@ -1,5 +1,7 @@
 #include "ui/Bilder.h"
 
+#include "ui/SvgBild.h"
+
 #include <QString>
 
 // The pictures sit in a static library, whose resources register only when asked to.
@@ -12,7 +14,7 @@ namespace {
 QIcon SvgBild(const char* Name) {
     static const bool Registriert = (BilderRegistrieren(), true);
     Q_UNUSED(Registriert);
-    return QIcon(QStringLiteral(":/bilder/%1.svg").arg(QLatin1String(Name)));
+    return QIcon(new TSvgBild(QStringLiteral(":/bilder/%1.svg").arg(QLatin1String(Name))));
 }
 
 } // namespace
