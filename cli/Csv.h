@@ -30,7 +30,7 @@ public:
 private:
     void QuotiertesFeldLesen(std::string& Feld);
     void UnquotiertesFeldLesen(std::string& Feld);
-    bool AmZeilenende() const;
+    [[nodiscard]] bool AmZeilenende() const;
 
     std::string_view FText;
     char FTrennzeichen;

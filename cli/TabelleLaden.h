@@ -27,7 +27,8 @@ public:
     explicit TDisziplinenSuche(const RSDisziplinen::TDisziplinenListe& Liste);
 
     // nullptr when nothing matches.
-    const RSDisziplinen::TDisziplin* Finden(std::string_view NummerOderBezeichnung) const;
+    [[nodiscard]] const RSDisziplinen::TDisziplin*
+    Finden(std::string_view NummerOderBezeichnung) const;
     // Like Finden, but throws TEingabeFehler with a German message when nothing matches.
     const RSDisziplinen::TDisziplin& Benoetigen(std::string_view NummerOderBezeichnung) const;
 

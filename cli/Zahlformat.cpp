@@ -63,7 +63,7 @@ std::optional<std::int32_t> PunkteLesen(std::string_view Text) {
     }
     Wert *= 100;
     if (!Bruch.empty()) {
-        Wert += (Bruch[0] - '0') * 10;
+        Wert += std::int64_t{Bruch[0] - '0'} * 10;
     }
     if (Bruch.size() == 2) {
         Wert += Bruch[1] - '0';

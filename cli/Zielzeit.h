@@ -19,7 +19,7 @@ public:
                 std::int32_t Strafpunkte);
 
     // Largest time with at least Punkte hundredths of points; empty when no time reaches them.
-    std::optional<std::int32_t> LangsamsteZeit(std::int32_t Punkte) const;
+    [[nodiscard]] std::optional<std::int32_t> LangsamsteZeit(std::int32_t Punkte) const;
 
 private:
     std::vector<std::int32_t> FBestePunkteAb;

@@ -27,10 +27,14 @@ std::string ErgebnislisteErzeugen(const RSDisziplinen::TDisziplinenListe& Liste)
                            : std::to_string(Nummer);
         const std::string Sekunden = std::to_string(100 + Hundertstel / 100 % 60).substr(1);
         const std::string Rest = std::to_string(100 + Hundertstel % 100).substr(1);
-        Text += std::to_string(Zeile + 1) + ";\"Name " + std::to_string(Zeile) + "; Verein\";" +
-                Bezeichnung + ';' + (Zeile % 3 == 0 ? "m" : "w") + ';' +
-                std::to_string(Hundertstel / 6000) + ':' + Sekunden + ',' + Rest + ';' +
-                (Zeile % 10 == 0 ? "2" : "") + "\r\n";
+        Text += std::to_string(Zeile + 1);
+        Text += ";\"Name " + std::to_string(Zeile) + "; Verein\";";
+        Text += Bezeichnung;
+        Text += Zeile % 3 == 0 ? ";m;" : ";w;";
+        Text += std::to_string(Hundertstel / 6000) + ':';
+        Text += Sekunden + ',';
+        Text += Rest + ';';
+        Text += Zeile % 10 == 0 ? "2\r\n" : "\r\n";
     }
     return Text;
 }

@@ -20,6 +20,7 @@ TLauf Rspunkte(const std::vector<std::string>& Argumente) {
     std::vector<std::string> Aufruf = {RSPUNKTE_PFAD};
     Aufruf.insert(Aufruf.end(), Argumente.begin(), Argumente.end());
     std::vector<char*> Zeiger;
+    Zeiger.reserve(Aufruf.size() + 1);
     for (std::string& Argument : Aufruf) {
         Zeiger.push_back(Argument.data());
     }

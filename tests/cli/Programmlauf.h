@@ -23,9 +23,11 @@ public:
     TTempOrdner(const TTempOrdner&) = delete;
     TTempOrdner& operator=(const TTempOrdner&) = delete;
 
-    std::filesystem::path Pfad(const std::string& Name) const { return FOrdner / Name; }
+    [[nodiscard]] std::filesystem::path Pfad(const std::string& Name) const {
+        return FOrdner / Name;
+    }
     // Names of all entries, sorted: shows stray temporary files.
-    std::vector<std::string> Eintraege() const;
+    [[nodiscard]] std::vector<std::string> Eintraege() const;
 
 private:
     std::filesystem::path FOrdner;

@@ -67,7 +67,7 @@ TEST(WertungTest, SemikolonListeBehaeltJedesByteUndMeldetSchlechteZeilen) {
 // Commas, no byte order mark, LF, other column order and letter case, no penalty column.
 const std::vector<TDatensatz> KommaListe = {
     {"DISZIPLIN,geschlecht,Verein,ZEIT", "Punkte"},
-    {"\"RW2014 -E- AK 12 * 50m Hindernisschwimmen\",m,\"DLRG Nord, Kiel\",\"0:35,00\"", "853.44"},
+    {R"("RW2014 -E- AK 12 * 50m Hindernisschwimmen",m,"DLRG Nord, Kiel","0:35,00")", "853.44"},
     {"0,w,,\"0:31,90\"", "1000.00"},
     {"RW1995 -E- 50m kombiniertes Schnell- und Rückenschwimmen,W,\"a\nb\",\"0:30,57\"", "1095.00"},
 };
