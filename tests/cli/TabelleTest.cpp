@@ -1,6 +1,7 @@
 // rspunkte tabelle export/bauen/pruefen and the other commands on small side files.
 #include "Programmlauf.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace RSKommandozeileTest {
@@ -57,6 +58,40 @@ TEST_F(SeitendateiTest, PunkteUndZeitRechnenMitDerSeitendatei) {
     EXPECT_NE(Ziel.Ausgabe.find("Zeit weiblich:  99:59,99\n"), std::string::npos) << Ziel.Ausgabe;
     const TLauf Zuviel = Rspunkte({"zeit", "2", "101,01", "--tabelle", Seitendatei.string()});
     EXPECT_NE(Zuviel.Ausgabe.find("Zeit männlich:  nicht erreichbar\n"), std::string::npos);
+}
+
+TEST_F(SeitendateiTest, WertungPunktetabelleUndExportNehmenDieSeitendatei) {
+    DateiSchreiben(Ordner.Pfad("liste.csv"),
+                   "Disziplin;Geschlecht;Zeit\n"
+                   "RW2019 -E- Platzwertung;w;1:00,00\n"
+                   "0;w;1:04,03\n"
+                   "RW2014 -E- AK 12 * 50m Hindernisschwimmen;w;0:35,00\n");
+    const TLauf Wertung =
+        Rspunkte({"wertung", Ordner.Pfad("liste.csv").string(), "--tabelle", Seitendatei.string()});
+    EXPECT_EQ(Wertung.ExitCode, 1);
+    EXPECT_EQ(Wertung.Ausgabe, "Disziplin;Geschlecht;Zeit;Punkte\n"
+                               "RW2019 -E- Platzwertung;w;1:00,00;101,00\n"
+                               "0;w;1:04,03;399,88\n"
+                               "RW2014 -E- AK 12 * 50m Hindernisschwimmen;w;0:35,00;\n");
+    EXPECT_NE(Wertung.Fehler.find("Zeile 4:"), std::string::npos) << Wertung.Fehler;
+
+    const TLauf Tabelle = Rspunkte({"punktetabelle", "2", "--von", "101", "--bis", "102",
+                                    "--schritt", "1", "--tabelle", Seitendatei.string()});
+    EXPECT_EQ(Tabelle.ExitCode, 0) << Tabelle.Fehler;
+    EXPECT_EQ(Tabelle.Ausgabe, "Punkte;Zeit weiblich;Zeit männlich\n"
+                               "101,00;99:59,99;99:59,99\n"
+                               "102,00;nicht erreichbar;nicht erreichbar\n");
+
+    const auto Export = Ordner.Pfad("export.csv");
+    ASSERT_EQ(Rspunkte({"tabelle", "export", "--csv", "--tabelle", Seitendatei.string(), "-o",
+                        Export.string()})
+                  .ExitCode,
+              0);
+    const std::string Csv = DateiLesen(Export);
+    EXPECT_EQ(std::count(Csv.begin(), Csv.end(), '\n'), 4);
+    for (const std::string Name : {"Platzwertung", "Teststaffel", "Testschwimmen"}) {
+        EXPECT_NE(Csv.find(Name), std::string::npos) << Csv;
+    }
 }
 
 TEST_F(SeitendateiTest, PruefenFindetNichtsZuBeanstanden) {
