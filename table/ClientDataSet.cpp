@@ -196,8 +196,8 @@ void TClientDataSet::OffenPruefen() const {
 std::size_t TClientDataSet::Spaltenindex(std::string_view Spaltenname) const {
     // Names are unique after reading, so a match is the first column of that name.
     const auto Vermutung = FLetzteSpalte + 1;
-    if (Vermutung < FGefalteteNamen.size() &&
-        GefaltetGleich(FGefalteteNamen[Vermutung], Spaltenname)) {
+    if (Vermutung < FSpalten.size() && (FSpalten[Vermutung].Name == Spaltenname ||
+                                        GefaltetGleich(FGefalteteNamen[Vermutung], Spaltenname))) {
         FLetzteSpalte = Vermutung;
         return Vermutung;
     }
