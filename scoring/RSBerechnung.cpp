@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <boost/multiprecision/cpp_bin_float.hpp>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -160,7 +161,7 @@ std::u16string AlsUtf16(const std::string& Ascii) {
     return {Ascii.begin(), Ascii.end()};
 }
 
-std::u16string ZeitTextOhneVorzeichen(std::int64_t ZeitHun, bool MitHundertsteln) {
+std::string ZeitTextOhneVorzeichen(std::int64_t ZeitHun, bool MitHundertsteln) {
     const std::int64_t Minuten = ZeitHun / 6000;
     const std::int64_t Sekunden = ZeitHun % 6000 / 100;
     const std::int64_t Zehntel = ZeitHun % 100 / 10;
@@ -173,7 +174,7 @@ std::u16string ZeitTextOhneVorzeichen(std::int64_t ZeitHun, bool MitHundertsteln
     if (MitHundertsteln) {
         Text += std::to_string(Hundertstel);
     }
-    return AlsUtf16(Text);
+    return Text;
 }
 
 } // namespace
@@ -200,10 +201,12 @@ std::int32_t StrToZeitHun(std::u16string Zeit) {
 
 // A negative value is written as "-" followed by the text of its magnitude.
 std::u16string ZeitHunToStr(std::int32_t ZeitHun, bool MitHundertsteln) {
+    std::string Text;
     if (ZeitHun < 0) {
-        return u"-" + ZeitTextOhneVorzeichen(-std::int64_t{ZeitHun}, MitHundertsteln);
+        Text = '-';
     }
-    return ZeitTextOhneVorzeichen(ZeitHun, MitHundertsteln);
+    Text.append(ZeitTextOhneVorzeichen(std::abs(std::int64_t{ZeitHun}), MitHundertsteln));
+    return AlsUtf16(Text);
 }
 
 std::int32_t PunkteOhneFormelHun() {
