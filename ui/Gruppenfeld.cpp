@@ -1,8 +1,12 @@
 #include "ui/Gruppenfeld.h"
 
+#include "ui/Rahmenbild.h"
+
 #include <QEvent>
 
-TGruppenfeld::TGruppenfeld(const QString& Titel, QWidget* Parent) : QGroupBox(Titel, Parent) {}
+TGruppenfeld::TGruppenfeld(const QString& Titel, QWidget* Parent) : QGroupBox(Titel, Parent) {
+    RahmenbildVorladen();
+}
 
 bool TGruppenfeld::event(QEvent* Event) {
     if (Event->type() == QEvent::Shortcut) {
