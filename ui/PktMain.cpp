@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QStandardItemModel>
 #include <QUrl>
 #include <exception>
 #include <filesystem>
@@ -98,14 +99,20 @@ void TTessaroMainForm::LadefehlerZeigen(const QString& Meldung) {
     Box->show();
 }
 
+// All items in one insertion: the chooser rechecks its state after every single one.
 void TTessaroMainForm::ChooserFuellen() {
     DisziplinenAuswahl->clear();
+    QList<QStandardItem*> Eintraege;
+    Eintraege.reserve(FDisziplinenListe->Count());
     for (int Index = 0; Index < FDisziplinenListe->Count(); ++Index) {
         const RSDisziplinen::TDisziplin& Disziplin = FDisziplinenListe->Items(Index);
         const int Bild = Disziplin.Einzeldisziplin() ? ListenBild::Person : ListenBild::Personen;
-        DisziplinenAuswahl->addItem(ImageList1->Bild(Bild),
-                                    AlsQString(Disziplin.BezeichnungLang()));
+        Eintraege.append(
+            new QStandardItem(ImageList1->Bild(Bild), AlsQString(Disziplin.BezeichnungLang())));
     }
+    qobject_cast<QStandardItemModel*>(DisziplinenAuswahl->model())
+        ->invisibleRootItem()
+        ->appendRows(Eintraege);
 }
 
 void TTessaroMainForm::ErgebnisAnzeigen() {
