@@ -33,6 +33,13 @@ std::int32_t Begrenzt(std::int64_t Wert) {
 
 // Halves go to the even neighbour, independent of the floating-point rounding mode.
 std::int32_t HalbGeradeGerundet(double Wert) {
+    // Whole numbers, all that the discipline table holds, need no rounding.
+    if (Wert >= Kleinste && Wert <= Groesste) {
+        const auto Ganz = static_cast<std::int32_t>(Wert);
+        if (static_cast<double>(Ganz) == Wert) {
+            return Ganz;
+        }
+    }
     if (std::isnan(Wert)) {
         return 0;
     }
@@ -103,14 +110,10 @@ void TClientDataSet::LoadFromFile(const std::filesystem::path& Datei) {
 
 void TClientDataSet::LoadFromBytes(std::span<const std::uint8_t> Bytes) {
     Close();
-    auto Paket = PaketLesen(Bytes);
-    FSpalten = std::move(Paket.Spalten);
-    FZeilen.reserve(Paket.Zeilen.size());
-    for (auto& Zeile : Paket.Zeilen) {
-        if (IstAktuell(Zeile.Status)) {
-            FZeilen.push_back(std::move(Zeile));
-        }
-    }
+    auto Zeilen = AktuelleZeilenLesen(Bytes);
+    FSpalten = std::move(Zeilen.Spalten);
+    FWerte = std::move(Zeilen.Werte);
+    FZeilenzahl = Zeilen.Zeilenzahl;
     for (std::size_t I = 0; I < FSpalten.size(); ++I) {
         FGefalteteNamen.push_back(NameGefaltet(FSpalten[I].Name));
         FNamenIndex.emplace_back(FGefalteteNamen.back(), I);
@@ -128,7 +131,8 @@ bool TClientDataSet::Active() const {
 void TClientDataSet::Close() {
     FAktiv = false;
     FSpalten.clear();
-    FZeilen.clear();
+    FWerte.clear();
+    FZeilenzahl = 0;
     FNamenIndex.clear();
     FGefalteteNamen.clear();
     FLetzteSpalte = 0;
@@ -142,12 +146,12 @@ void TClientDataSet::First() {
 
 bool TClientDataSet::Eof() const {
     OffenPruefen();
-    return FPosition >= FZeilen.size();
+    return FPosition >= FZeilenzahl;
 }
 
 void TClientDataSet::Next() {
     OffenPruefen();
-    if (FPosition < FZeilen.size()) {
+    if (FPosition < FZeilenzahl) {
         ++FPosition;
     }
 }
@@ -183,23 +187,23 @@ std::u16string TClientDataSet::FeldAlsText(std::string_view Spaltenname) const {
     return {};
 }
 
-void TClientDataSet::Fehler(const std::string& Meldung) const {
-    throw TDatenmengenFehler(FName + ": " + Meldung);
+void TClientDataSet::Fehler(std::string_view Meldung) const {
+    throw TDatenmengenFehler(FName + ": " + std::string(Meldung));
 }
 
-void TClientDataSet::OffenPruefen() const {
-    if (!FAktiv) {
-        Fehler("Operation bei geschlossener Datenmenge nicht ausführbar");
-    }
-}
-
-std::size_t TClientDataSet::Spaltenindex(std::string_view Spaltenname) const {
-    // Names are unique after reading, so a match is the first column of that name.
+std::size_t TClientDataSet::SpaltenindexSuchen(std::string_view Spaltenname) const {
     const auto Vermutung = FLetzteSpalte + 1;
-    if (Vermutung < FSpalten.size() && (FSpalten[Vermutung].Name == Spaltenname ||
-                                        GefaltetGleich(FGefalteteNamen[Vermutung], Spaltenname))) {
+    if (Vermutung < FSpalten.size() && GefaltetGleich(FGefalteteNamen[Vermutung], Spaltenname)) {
         FLetzteSpalte = Vermutung;
         return Vermutung;
+    }
+    // The exact spelling, as callers mostly write it, is found without folding.
+    const auto Genau =
+        std::find_if(FSpalten.begin(), FSpalten.end(),
+                     [Spaltenname](const auto& Spalte) { return Spalte.Name == Spaltenname; });
+    if (Genau != FSpalten.end()) {
+        FLetzteSpalte = static_cast<std::size_t>(Genau - FSpalten.begin());
+        return FLetzteSpalte;
     }
     const auto Treffer = std::lower_bound(FNamenIndex.begin(), FNamenIndex.end(), Spaltenname,
                                           [](const auto& Eintrag, std::string_view Name) {
@@ -210,15 +214,6 @@ std::size_t TClientDataSet::Spaltenindex(std::string_view Spaltenname) const {
     }
     FLetzteSpalte = Treffer->second;
     return Treffer->second;
-}
-
-const TWert& TClientDataSet::Feld(std::string_view Spaltenname) const {
-    OffenPruefen();
-    const auto Index = Spaltenindex(Spaltenname);
-    if (FPosition >= FZeilen.size()) {
-        Fehler("Kein aktueller Datensatz");
-    }
-    return FZeilen[FPosition].Werte[Index];
 }
 
 } // namespace RSTabelle

@@ -5,6 +5,7 @@
 #include "table/Paket.h"
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <span>
 #include <stdexcept>
@@ -44,15 +45,44 @@ public:
     std::u16string FeldAlsText(std::string_view Spaltenname) const;
 
 private:
-    [[noreturn]] void Fehler(const std::string& Meldung) const;
-    void OffenPruefen() const;
-    const TWert& Feld(std::string_view Spaltenname) const;
-    std::size_t Spaltenindex(std::string_view Spaltenname) const;
+    // Takes a view, so that callers on the hot path build no string until it throws.
+    [[noreturn]] void Fehler(std::string_view Meldung) const;
+    void OffenPruefen() const {
+        if (!FAktiv) {
+            Fehler("Operation bei geschlossener Datenmenge nicht ausführbar");
+        }
+    }
+    // Defined here so that every column read inlines the usual hit: the exact name of the
+    // column after the last one found.
+    const TWert& Feld(std::string_view Spaltenname) const {
+        OffenPruefen();
+        const auto Index = Spaltenindex(Spaltenname);
+        if (FPosition >= FZeilenzahl) {
+            Fehler("Kein aktueller Datensatz");
+        }
+        return FWerte[FPosition * FSpalten.size() + Index];
+    }
+    std::size_t Spaltenindex(std::string_view Spaltenname) const {
+        // Names are unique after reading, so a match is the first column of that name.
+        const auto Vermutung = FLetzteSpalte + 1;
+        if (Vermutung < FSpalten.size()) {
+            const auto& Name = FSpalten[Vermutung].Name;
+            if (Name.size() == Spaltenname.size() &&
+                std::memcmp(Name.data(), Spaltenname.data(), Name.size()) == 0) {
+                FLetzteSpalte = Vermutung;
+                return Vermutung;
+            }
+        }
+        return SpaltenindexSuchen(Spaltenname);
+    }
+    std::size_t SpaltenindexSuchen(std::string_view Spaltenname) const;
 
     std::string FName;
     bool FAktiv = false;
     std::vector<TSpalte> FSpalten;
-    std::vector<TZeile> FZeilen; // the current rows only, in stored order
+    // The values of the current rows, in stored order, FSpalten.size() per row.
+    std::vector<TWert> FWerte;
+    std::size_t FZeilenzahl = 0;
     // Column names folded to lower case with their column index, sorted for binary search.
     std::vector<std::pair<std::string, std::size_t>> FNamenIndex;
     std::vector<std::string> FGefalteteNamen; // by column index

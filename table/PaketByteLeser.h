@@ -34,15 +34,25 @@ public:
     // Unsigned little-endian number of 1 to 8 bytes.
     std::uint64_t Zahl(std::size_t Breite) {
         Pruefe(Breite);
-        std::uint64_t Wert = 0;
+        const auto* Anfang = FBytes.data() + FPosition;
+        FPosition += Breite;
+        // The widths that columns use are read in one load.
         if constexpr (std::endian::native == std::endian::little) {
-            std::memcpy(&Wert, FBytes.data() + FPosition, Breite);
-        } else {
-            for (std::size_t I = 0; I < Breite; ++I) {
-                Wert |= std::uint64_t{FBytes[FPosition + I]} << (8 * I);
+            switch (Breite) {
+            case 2:
+                return Fest<std::uint16_t>(Anfang);
+            case 4:
+                return Fest<std::uint32_t>(Anfang);
+            case 8:
+                return Fest<std::uint64_t>(Anfang);
+            default:
+                break;
             }
         }
-        FPosition += Breite;
+        std::uint64_t Wert = 0;
+        for (std::size_t I = 0; I < Breite; ++I) {
+            Wert |= std::uint64_t{Anfang[I]} << (8 * I);
+        }
         return Wert;
     }
 
@@ -57,6 +67,11 @@ private:
         }
     }
     [[noreturn]] void Abgeschnitten(std::uint64_t Anzahl) const;
+    template <typename T> static T Fest(const std::uint8_t* Anfang) {
+        T Wert;
+        std::memcpy(&Wert, Anfang, sizeof(T));
+        return Wert;
+    }
 
     std::span<const std::uint8_t> FBytes;
     std::size_t FPosition = 0;

@@ -81,4 +81,14 @@ void AenderungenAufloesen(TPaket& Paket);
 
 TPaket PaketAusXmlLesen(std::span<const std::uint8_t> Bytes);
 
+// The current rows of a packet with their values one row after another, Spalten.size() values
+// per row: one allocation for all values instead of one per row.
+struct TAktuelleZeilen {
+    std::vector<TSpalte> Spalten;
+    std::vector<TWert> Werte;
+    std::size_t Zeilenzahl = 0; // counted apart, as a table without columns can still have rows
+};
+// Reads like PaketLesen and keeps only the current rows.
+TAktuelleZeilen AktuelleZeilenLesen(std::span<const std::uint8_t> Bytes);
+
 } // namespace RSTabelle

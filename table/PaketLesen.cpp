@@ -11,7 +11,9 @@
 //   other than 1, 2 or 4 bytes are refused.
 #include "table/PaketIntern.h"
 
+#include <algorithm>
 #include <bit>
+#include <iterator>
 
 namespace RSTabelle {
 
@@ -121,6 +123,12 @@ std::int64_t MitVorzeichen(std::uint64_t Bits, std::size_t Breite) {
     return static_cast<std::int64_t>(Bits << Verschiebung) >> Verschiebung;
 }
 
+// Copies the bytes in one block rather than byte by byte.
+void TextAnhaengen(std::span<const std::uint8_t> Text, std::vector<TWert>& Werte) {
+    Werte.emplace_back(std::in_place_type<std::string>, reinterpret_cast<const char*>(Text.data()),
+                       Text.size());
+}
+
 void WertAnhaengen(TByteLeser& Leser, const TSpaltenLeser& Spalte, std::vector<TWert>& Werte) {
     switch (Spalte.Art) {
     case TWertArt::Ganzzahl:
@@ -133,40 +141,38 @@ void WertAnhaengen(TByteLeser& Leser, const TSpaltenLeser& Spalte, std::vector<T
         Werte.emplace_back(std::bit_cast<double>(Leser.Zahl(8)));
         return;
     case TWertArt::MitLaenge: {
-        const auto Text = Leser.Bytes(Leser.Zahl(Spalte.Breite));
-        Werte.emplace_back(std::in_place_type<std::string>, Text.begin(), Text.end());
+        TextAnhaengen(Leser.Bytes(Leser.Zahl(Spalte.Breite)), Werte);
         return;
     }
     case TWertArt::Roh:
         break;
     }
-    const auto Text = Leser.Bytes(Spalte.Breite);
-    Werte.emplace_back(std::in_place_type<std::string>, Text.begin(), Text.end());
+    TextAnhaengen(Leser.Bytes(Spalte.Breite), Werte);
 }
 
-// Sets MitUnveraendert when the row holds a value in state "unchanged".
-TZeile ZeileLesen(TByteLeser& Leser, std::span<const TSpaltenLeser> Spalten,
-                  bool& MitUnveraendert) {
-    TZeile Zeile;
-    Zeile.Status = Leser.U8();
+// Appends the row's values to Werte and returns its status. Sets MitUnveraendert when the row
+// holds a value in state "unchanged".
+std::uint8_t ZeileLesen(TByteLeser& Leser, std::span<const TSpaltenLeser> Spalten,
+                        std::vector<TWert>& Werte, bool& MitUnveraendert) {
+    const auto Status = Leser.U8();
     const auto Zustaende = Leser.Bytes((Spalten.size() + 3) / 4);
-    Zeile.Werte.reserve(Spalten.size());
     for (std::size_t J = 0; J < Spalten.size(); ++J) {
         const auto Zustand = (Zustaende[J / 4] >> (2 * (J % 4))) & 3U;
         if ((Zustand & 1U) != 0) {
-            Zeile.Werte.emplace_back(); // null wins over unchanged
+            Werte.emplace_back(); // null wins over unchanged
         } else if ((Zustand & 2U) != 0) {
-            Zeile.Werte.emplace_back(TUnveraendert{});
+            Werte.emplace_back(TUnveraendert{});
             MitUnveraendert = true;
         } else {
-            WertAnhaengen(Leser, Spalten[J], Zeile.Werte);
+            WertAnhaengen(Leser, Spalten[J], Werte);
         }
     }
-    return Zeile;
+    return Status;
 }
 
-std::vector<TZeile> ZeilenLesen(TByteLeser& Leser, std::uint32_t Anzahl,
-                                const std::vector<TSpalte>& Spalten, bool& MitUnveraendert) {
+// Refuses row counts that cannot fit or would hold too many values; gives each column's reader.
+std::vector<TSpaltenLeser> ZeilenVorbereiten(const TByteLeser& Leser, std::uint32_t Anzahl,
+                                             const std::vector<TSpalte>& Spalten) {
     std::vector<TSpaltenLeser> Leserarten;
     Leserarten.reserve(Spalten.size());
     for (const auto& Spalte : Spalten) {
@@ -182,24 +188,36 @@ std::vector<TZeile> ZeilenLesen(TByteLeser& Leser, std::uint32_t Anzahl,
     if (std::uint64_t{Anzahl} * Spalten.size() > MaxWerte) {
         throw TPaketFehler("Datapacket holds too many values.");
     }
-    std::vector<TZeile> Zeilen;
-    Zeilen.reserve(Anzahl);
-    for (std::uint32_t I = 0; I < Anzahl; ++I) {
-        Zeilen.push_back(ZeileLesen(Leser, Leserarten, MitUnveraendert));
+    return Leserarten;
+}
+
+std::vector<TZeile> ZeilenLesen(TByteLeser& Leser, std::uint32_t Anzahl,
+                                const std::vector<TSpalte>& Spalten, bool& MitUnveraendert) {
+    const auto Leserarten = ZeilenVorbereiten(Leser, Anzahl, Spalten);
+    std::vector<TZeile> Zeilen(Anzahl);
+    for (auto& Zeile : Zeilen) {
+        Zeile.Werte.reserve(Spalten.size());
+        Zeile.Status = ZeileLesen(Leser, Leserarten, Zeile.Werte, MitUnveraendert);
     }
     return Zeilen;
 }
 
-TPaket BinaerLesen(std::span<const std::uint8_t> Bytes) {
-    TByteLeser Leser(Bytes);
+// Reads everything before the rows and leaves the reader at the first row.
+TKopf MetadatenLesen(TByteLeser& Leser, TPaket& Paket) {
     const auto Kopf = KopfLesen(Leser);
     Leser.Springe(Kopf.Kopfgroesse);
-    TPaket Paket;
     Paket.Spalten = SpaltenLesen(Leser, Kopf.Spalten);
     Paket.Eigenschaften = EigenschaftenLesen(Leser);
     if ((Kopf.Flags & MitZeilenOffset) != 0) {
         Leser.Springe(Kopf.ErsteZeile);
     }
+    return Kopf;
+}
+
+TPaket BinaerLesen(std::span<const std::uint8_t> Bytes) {
+    TByteLeser Leser(Bytes);
+    TPaket Paket;
+    const auto Kopf = MetadatenLesen(Leser, Paket);
     bool MitUnveraendert = false;
     Paket.Zeilen = ZeilenLesen(Leser, Kopf.Zeilen, Paket.Spalten, MitUnveraendert);
     if (MitUnveraendert) {
@@ -209,10 +227,55 @@ TPaket BinaerLesen(std::span<const std::uint8_t> Bytes) {
     return Paket;
 }
 
+TAktuelleZeilen NurAktuelle(TPaket Paket) {
+    TAktuelleZeilen Ergebnis;
+    Ergebnis.Spalten = std::move(Paket.Spalten);
+    Ergebnis.Werte.reserve(Paket.Zeilen.size() * Ergebnis.Spalten.size());
+    for (auto& Zeile : Paket.Zeilen) {
+        if (IstAktuell(Zeile.Status)) {
+            std::move(Zeile.Werte.begin(), Zeile.Werte.end(), std::back_inserter(Ergebnis.Werte));
+            ++Ergebnis.Zeilenzahl;
+        }
+    }
+    return Ergebnis;
+}
+
+// Rows that are not current are dropped as soon as they are read. A value in state
+// "unchanged" needs the earlier rows, so such a packet is read again in full.
+TAktuelleZeilen AktuelleBinaerLesen(std::span<const std::uint8_t> Bytes) {
+    TByteLeser Leser(Bytes);
+    TPaket Paket;
+    const auto Kopf = MetadatenLesen(Leser, Paket);
+    const auto Leserarten = ZeilenVorbereiten(Leser, Kopf.Zeilen, Paket.Spalten);
+    TAktuelleZeilen Ergebnis;
+    Ergebnis.Werte.reserve(std::size_t{Kopf.Zeilen} * Leserarten.size());
+    bool MitUnveraendert = false;
+    for (std::uint32_t I = 0; I < Kopf.Zeilen && !MitUnveraendert; ++I) {
+        const auto Anfang = Ergebnis.Werte.size();
+        const auto Status = ZeileLesen(Leser, Leserarten, Ergebnis.Werte, MitUnveraendert);
+        if (IstAktuell(Status)) {
+            ++Ergebnis.Zeilenzahl;
+        } else {
+            Ergebnis.Werte.erase(Ergebnis.Werte.begin() + static_cast<std::ptrdiff_t>(Anfang),
+                                 Ergebnis.Werte.end());
+        }
+    }
+    if (MitUnveraendert) {
+        return NurAktuelle(BinaerLesen(Bytes));
+    }
+    SpaltennamenEindeutigMachen(Paket.Spalten);
+    Ergebnis.Spalten = std::move(Paket.Spalten);
+    return Ergebnis;
+}
+
 } // namespace
 
 TPaket PaketLesen(std::span<const std::uint8_t> Bytes) {
     return IstBinaer(Bytes) ? BinaerLesen(Bytes) : PaketAusXmlLesen(Bytes);
+}
+
+TAktuelleZeilen AktuelleZeilenLesen(std::span<const std::uint8_t> Bytes) {
+    return IstBinaer(Bytes) ? AktuelleBinaerLesen(Bytes) : NurAktuelle(PaketAusXmlLesen(Bytes));
 }
 
 } // namespace RSTabelle
