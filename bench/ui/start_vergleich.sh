@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Start of the main window (table loaded, first results painted) against a bare window of the same
-# size, offscreen: median wall time with hyperfine and peak memory with GNU time, in one run.
+# size, offscreen: median wall time and mean processor time with hyperfine and peak memory with GNU
+# time, in one run.
 # Usage: bench/ui/start_vergleich.sh [build folder, default build/default]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -29,10 +30,16 @@ leer_kib=$(spitze "$leer")
 
 python3 - "$ergebnis" "$fenster_kib" "$leer_kib" <<'PY'
 import json, sys
-laeufe = {r["command"]: r["median"] for r in json.load(open(sys.argv[1]))["results"]}
+ergebnisse = {r["command"]: r for r in json.load(open(sys.argv[1]))["results"]}
+laeufe = {name: r["median"] for name, r in ergebnisse.items()}
+# Processor time hardly depends on what else runs on the machine, unlike wall time.
+rechenzeit = {name: r["user"] + r["system"] for name, r in ergebnisse.items()}
 fenster_kib, leer_kib = int(sys.argv[2]), int(sys.argv[3])
 print(f"Median Fenster {laeufe['fenster'] * 1000:.1f} ms, leer {laeufe['leer'] * 1000:.1f} ms, "
       f"Verhältnis {laeufe['fenster'] / laeufe['leer']:.3f} (Ziel höchstens 1,10)")
+print(f"Rechenzeit (Mittel, user+sys) Fenster {rechenzeit['fenster'] * 1000:.1f} ms, "
+      f"leer {rechenzeit['leer'] * 1000:.1f} ms, "
+      f"Verhältnis {rechenzeit['fenster'] / rechenzeit['leer']:.3f}")
 print(f"Spitzenspeicher Fenster {fenster_kib / 1024:.1f} MiB, leer {leer_kib / 1024:.1f} MiB, "
       f"Mehrbedarf {(fenster_kib - leer_kib) / 1024:.1f} MiB (Ziel höchstens 5)")
 PY
