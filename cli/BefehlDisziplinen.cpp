@@ -55,10 +55,8 @@ nlohmann::json AlsJson(int Nummer, const RSDisziplinen::TDisziplin& Disziplin) {
             {"variablen_m", Variablen(Disziplin, false)}};
 }
 
-void DisziplinenAuflisten(const TDisziplinenOptionen& Optionen,
-                          const std::filesystem::path& Programmpfad) {
-    const RSDisziplinen::TDisziplinenListe Liste =
-        DisziplinenLadenSortiert(Optionen.Tabelle, Programmpfad);
+void DisziplinenAuflisten(const TDisziplinenOptionen& Optionen) {
+    const RSDisziplinen::TDisziplinenListe Liste = DisziplinenLadenSortiert(Optionen.Tabelle);
     const std::u16string Suche = Kleingeschrieben(RSTabelle::Utf8ZuUtf16(Optionen.Suche));
     std::string Text;
     nlohmann::json Json = nlohmann::json::array();
@@ -80,7 +78,7 @@ void DisziplinenAuflisten(const TDisziplinenOptionen& Optionen,
 
 } // namespace
 
-void DisziplinenBefehlAnlegen(CLI::App& App, const std::filesystem::path& Programmpfad) {
+void DisziplinenBefehlAnlegen(CLI::App& App) {
     auto Optionen = std::make_shared<TDisziplinenOptionen>();
     CLI::App* Befehl =
         BefehlAnlegen(App, "disziplinen",
@@ -94,7 +92,7 @@ void DisziplinenBefehlAnlegen(CLI::App& App, const std::filesystem::path& Progra
     Befehl->add_flag("--json", Optionen->Json,
                      "Als JSON-Liste mit nr, bezeichnung, jahr, kategorie, einzel, sortnr, "
                      "altersklasse, name, methode, formel, variablen_w, variablen_m");
-    Befehl->callback([Optionen, &Programmpfad] { DisziplinenAuflisten(*Optionen, Programmpfad); });
+    Befehl->callback([Optionen] { DisziplinenAuflisten(*Optionen); });
 }
 
 } // namespace RSKommandozeile

@@ -112,10 +112,9 @@ std::string AlsJson(const TErgebnis& Ergebnis) {
     return Json.dump(2) + '\n';
 }
 
-void PunkteAnzeigen(const TPunkteOptionen& Optionen, const std::filesystem::path& Programmpfad) {
+void PunkteAnzeigen(const TPunkteOptionen& Optionen) {
     const std::int32_t Zeit = ZeitAusText(Optionen.Zeit, "ZEIT");
-    const RSDisziplinen::TDisziplinenListe Liste =
-        DisziplinenLadenSortiert(Optionen.Tabelle, Programmpfad);
+    const RSDisziplinen::TDisziplinenListe Liste = DisziplinenLadenSortiert(Optionen.Tabelle);
     const RSDisziplinen::TDisziplin& Disziplin =
         TDisziplinenSuche(Liste).Benoetigen(Optionen.Disziplin);
     const TErgebnis Ergebnis = ErgebnisBerechnen(Disziplin, Zeit, Optionen.Strafpunkte);
@@ -124,7 +123,7 @@ void PunkteAnzeigen(const TPunkteOptionen& Optionen, const std::filesystem::path
 
 } // namespace
 
-void PunkteBefehlAnlegen(CLI::App& App, const std::filesystem::path& Programmpfad) {
+void PunkteBefehlAnlegen(CLI::App& App) {
     auto Optionen = std::make_shared<TPunkteOptionen>();
     CLI::App* Befehl = BefehlAnlegen(
         App, "punkte", "Punkte für Frauen und Männer zu einer Zeit, wie das Fenster sie zeigt");
@@ -141,7 +140,7 @@ void PunkteBefehlAnlegen(CLI::App& App, const std::filesystem::path& Programmpfa
     TabellenOptionAnlegen(*Befehl, Optionen->Tabelle);
     Befehl->add_flag("--json", Optionen->Json,
                      "Als JSON; Punkte und V1 in Hundertsteln (punkte_w, punkte_m, v1_w, v1_m, …)");
-    Befehl->callback([Optionen, &Programmpfad] { PunkteAnzeigen(*Optionen, Programmpfad); });
+    Befehl->callback([Optionen] { PunkteAnzeigen(*Optionen); });
 }
 
 } // namespace RSKommandozeile

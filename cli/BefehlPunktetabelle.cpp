@@ -26,8 +26,7 @@ std::string Zelle(const std::optional<std::int32_t>& Zeit) {
     return Zeit ? ZeitText(*Zeit) : "nicht erreichbar";
 }
 
-void PunktetabelleSchreiben(const TPunktetabelleOptionen& Optionen,
-                            const std::filesystem::path& Programmpfad) {
+void PunktetabelleSchreiben(const TPunktetabelleOptionen& Optionen) {
     const std::int32_t Von = PunkteAusText(Optionen.Von, "--von");
     const std::int32_t Bis = PunkteAusText(Optionen.Bis, "--bis");
     const std::int32_t Schritt = PunkteAusText(Optionen.Schritt, "--schritt");
@@ -37,8 +36,7 @@ void PunktetabelleSchreiben(const TPunktetabelleOptionen& Optionen,
     if (Von > Bis) {
         throw TEingabeFehler("--von " + Optionen.Von + " liegt über --bis " + Optionen.Bis + ".");
     }
-    const RSDisziplinen::TDisziplinenListe Liste =
-        DisziplinenLadenSortiert(Optionen.Tabelle, Programmpfad);
+    const RSDisziplinen::TDisziplinenListe Liste = DisziplinenLadenSortiert(Optionen.Tabelle);
     const RSDisziplinen::TDisziplin& Disziplin =
         TDisziplinenSuche(Liste).Benoetigen(Optionen.Disziplin);
     const TZielzeiten Frauen(Disziplin, true, Optionen.Strafpunkte);
@@ -55,7 +53,7 @@ void PunktetabelleSchreiben(const TPunktetabelleOptionen& Optionen,
 
 } // namespace
 
-void PunktetabelleBefehlAnlegen(CLI::App& App, const std::filesystem::path& Programmpfad) {
+void PunktetabelleBefehlAnlegen(CLI::App& App) {
     auto Optionen = std::make_shared<TPunktetabelleOptionen>();
     CLI::App* Befehl =
         BefehlAnlegen(App, "punktetabelle",
@@ -78,8 +76,7 @@ void PunktetabelleBefehlAnlegen(CLI::App& App, const std::filesystem::path& Prog
     TabellenOptionAnlegen(*Befehl, Optionen->Tabelle);
     Befehl->add_option("-o,--ausgabe", Optionen->Ausgabe, "In diese Datei statt auf den Bildschirm")
         ->type_name("DATEI");
-    Befehl->callback(
-        [Optionen, &Programmpfad] { PunktetabelleSchreiben(*Optionen, Programmpfad); });
+    Befehl->callback([Optionen] { PunktetabelleSchreiben(*Optionen); });
 }
 
 } // namespace RSKommandozeile

@@ -28,10 +28,8 @@ std::string AlsText(const std::vector<std::uint8_t>& Bytes) {
     return {Bytes.begin(), Bytes.end()};
 }
 
-void TabelleExportieren(const TTabellenOptionen& Optionen,
-                        const std::filesystem::path& Programmpfad) {
-    const RSTabelle::TPaket Paket =
-        AktuelleZeilen(TabellenPaketLesen(Optionen.Tabelle, Programmpfad));
+void TabelleExportieren(const TTabellenOptionen& Optionen) {
+    const RSTabelle::TPaket Paket = AktuelleZeilen(TabellenPaketLesen(Optionen.Tabelle));
     std::string Inhalt;
     try {
         Inhalt = Optionen.Csv   ? RSTabelle::TabellenCsvSchreiben(Paket)
@@ -56,13 +54,12 @@ void TabelleBauen(const TTabellenOptionen& Optionen) {
 }
 
 // Reader first, so that the real reason shows where the window would only report a closed table.
-void TabellePruefen(const TTabellenOptionen& Optionen, const std::filesystem::path& Programmpfad) {
-    const RSTabelle::TPaket Paket = TabellenPaketLesen(Optionen.Eingabe, Programmpfad);
+void TabellePruefen(const TTabellenOptionen& Optionen) {
+    const RSTabelle::TPaket Paket = TabellenPaketLesen(Optionen.Eingabe);
     const std::size_t Aktuelle = AktuelleZeilen(Paket).Zeilen.size();
     std::cout << "Paket: lesbar, " << Paket.Zeilen.size() << " gespeicherte Zeilen, davon "
               << Aktuelle << " aktuell.\n";
-    const RSDisziplinen::TDisziplinenListe Liste =
-        DisziplinenLadenSortiert(Optionen.Eingabe, Programmpfad);
+    const RSDisziplinen::TDisziplinenListe Liste = DisziplinenLadenSortiert(Optionen.Eingabe);
     std::cout << "Laden: " << Liste.Count() << " Disziplinen geladen.\n";
     const std::vector<std::string> Verletzungen = InvariantenVerletzungen(Liste);
     for (const std::string& Verletzung : Verletzungen) {
@@ -76,8 +73,7 @@ void TabellePruefen(const TTabellenOptionen& Optionen, const std::filesystem::pa
     std::cout << "Regeln: keine Verstöße.\n";
 }
 
-void ExportAnlegen(CLI::App& Tabelle, const std::shared_ptr<TTabellenOptionen>& Optionen,
-                   const std::filesystem::path& Programmpfad) {
+void ExportAnlegen(CLI::App& Tabelle, const std::shared_ptr<TTabellenOptionen>& Optionen) {
     CLI::App* Befehl = BefehlAnlegen(
         Tabelle, "export",
         "Schreibt die Tabelle (eingebaut oder --tabelle) als CSV, als XML-Textform oder "
@@ -95,11 +91,11 @@ void ExportAnlegen(CLI::App& Tabelle, const std::shared_ptr<TTabellenOptionen>& 
     Befehl->add_option("-o,--ausgabe", Optionen->Ausgabe, "Zieldatei")
         ->type_name("DATEI")
         ->required();
-    Befehl->callback([Optionen, &Programmpfad] {
+    Befehl->callback([Optionen] {
         if (!Optionen->Csv && !Optionen->Xml && !Optionen->Cds) {
             throw CLI::RequiredError("--csv, --xml oder --cds");
         }
-        TabelleExportieren(*Optionen, Programmpfad);
+        TabelleExportieren(*Optionen);
     });
 }
 
@@ -116,8 +112,7 @@ void BauenAnlegen(CLI::App& Tabelle, const std::shared_ptr<TTabellenOptionen>& O
     Befehl->callback([Optionen] { TabelleBauen(*Optionen); });
 }
 
-void PruefenAnlegen(CLI::App& Tabelle, const std::shared_ptr<TTabellenOptionen>& Optionen,
-                    const std::filesystem::path& Programmpfad) {
+void PruefenAnlegen(CLI::App& Tabelle, const std::shared_ptr<TTabellenOptionen>& Optionen) {
     CLI::App* Befehl = BefehlAnlegen(
         Tabelle, "pruefen",
         "Prüft eine Seitendatei: Lesefehler mit dem echten Grund, Ergebnis des Ladens, "
@@ -125,19 +120,19 @@ void PruefenAnlegen(CLI::App& Tabelle, const std::shared_ptr<TTabellenOptionen>&
         "Exit-Code 0 nur, wenn alles in Ordnung ist");
     Befehl->add_option("DATEI", Optionen->Eingabe, "Seitendatei (.cds oder XML-Textform)")
         ->required();
-    Befehl->callback([Optionen, &Programmpfad] { TabellePruefen(*Optionen, Programmpfad); });
+    Befehl->callback([Optionen] { TabellePruefen(*Optionen); });
 }
 
 } // namespace
 
-void TabelleBefehlAnlegen(CLI::App& App, const std::filesystem::path& Programmpfad) {
+void TabelleBefehlAnlegen(CLI::App& App) {
     auto Optionen = std::make_shared<TTabellenOptionen>();
     CLI::App* Tabelle = BefehlAnlegen(
         App, "tabelle", "Werkzeuge für die Disziplinentabelle: export, bauen, pruefen");
     Tabelle->require_subcommand(1);
-    ExportAnlegen(*Tabelle, Optionen, Programmpfad);
+    ExportAnlegen(*Tabelle, Optionen);
     BauenAnlegen(*Tabelle, Optionen);
-    PruefenAnlegen(*Tabelle, Optionen, Programmpfad);
+    PruefenAnlegen(*Tabelle, Optionen);
 }
 
 } // namespace RSKommandozeile

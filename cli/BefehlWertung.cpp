@@ -18,11 +18,9 @@ struct TWertungOptionen {
     std::string Ausgabe;
 };
 
-void ErgebnislisteBearbeiten(const TWertungOptionen& Optionen,
-                             const std::filesystem::path& Programmpfad) {
+void ErgebnislisteBearbeiten(const TWertungOptionen& Optionen) {
     const std::string Eingabe = DateiLesen(Optionen.Eingabe);
-    const RSDisziplinen::TDisziplinenListe Liste =
-        DisziplinenLadenSortiert(Optionen.Tabelle, Programmpfad);
+    const RSDisziplinen::TDisziplinenListe Liste = DisziplinenLadenSortiert(Optionen.Tabelle);
     TWertungsergebnis Ergebnis;
     try {
         Ergebnis = ErgebnislisteWerten(Eingabe, TDisziplinenSuche(Liste));
@@ -42,7 +40,7 @@ void ErgebnislisteBearbeiten(const TWertungOptionen& Optionen,
 
 } // namespace
 
-void WertungBefehlAnlegen(CLI::App& App, const std::filesystem::path& Programmpfad) {
+void WertungBefehlAnlegen(CLI::App& App) {
     auto Optionen = std::make_shared<TWertungOptionen>();
     CLI::App* Befehl = BefehlAnlegen(
         App, "wertung",
@@ -58,8 +56,7 @@ void WertungBefehlAnlegen(CLI::App& App, const std::filesystem::path& Programmpf
                      "In diese Datei statt auf den Bildschirm (darf die Eingabe sein)")
         ->type_name("DATEI");
     TabellenOptionAnlegen(*Befehl, Optionen->Tabelle);
-    Befehl->callback(
-        [Optionen, &Programmpfad] { ErgebnislisteBearbeiten(*Optionen, Programmpfad); });
+    Befehl->callback([Optionen] { ErgebnislisteBearbeiten(*Optionen); });
 }
 
 } // namespace RSKommandozeile

@@ -30,10 +30,9 @@ nlohmann::json ZielzeitJson(const std::optional<std::int32_t>& Zeit) {
     return Zeit ? nlohmann::json(*Zeit) : nlohmann::json(nullptr);
 }
 
-void ZielzeitAnzeigen(const TZeitOptionen& Optionen, const std::filesystem::path& Programmpfad) {
+void ZielzeitAnzeigen(const TZeitOptionen& Optionen) {
     const std::int32_t Punkte = PunkteAusText(Optionen.Punkte, "PUNKTE");
-    const RSDisziplinen::TDisziplinenListe Liste =
-        DisziplinenLadenSortiert(Optionen.Tabelle, Programmpfad);
+    const RSDisziplinen::TDisziplinenListe Liste = DisziplinenLadenSortiert(Optionen.Tabelle);
     const RSDisziplinen::TDisziplin& Disziplin =
         TDisziplinenSuche(Liste).Benoetigen(Optionen.Disziplin);
     const auto ZeitW = TZielzeiten(Disziplin, true, Optionen.Strafpunkte).LangsamsteZeit(Punkte);
@@ -56,7 +55,7 @@ void ZielzeitAnzeigen(const TZeitOptionen& Optionen, const std::filesystem::path
 
 } // namespace
 
-void ZeitBefehlAnlegen(CLI::App& App, const std::filesystem::path& Programmpfad) {
+void ZeitBefehlAnlegen(CLI::App& App) {
     auto Optionen = std::make_shared<TZeitOptionen>();
     CLI::App* Befehl =
         BefehlAnlegen(App, "zeit",
@@ -75,7 +74,7 @@ void ZeitBefehlAnlegen(CLI::App& App, const std::filesystem::path& Programmpfad)
     Befehl->add_flag(
         "--json", Optionen->Json,
         "Als JSON; zeit_w und zeit_m in Hundertstelsekunden, null wenn nicht erreichbar");
-    Befehl->callback([Optionen, &Programmpfad] { ZielzeitAnzeigen(*Optionen, Programmpfad); });
+    Befehl->callback([Optionen] { ZielzeitAnzeigen(*Optionen); });
 }
 
 } // namespace RSKommandozeile

@@ -2,16 +2,15 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
-#include <filesystem>
 
 namespace RSKommandozeile {
 
-void DisziplinenBefehlAnlegen(CLI::App& App, const std::filesystem::path& Programmpfad);
-void PunkteBefehlAnlegen(CLI::App& App, const std::filesystem::path& Programmpfad);
-void ZeitBefehlAnlegen(CLI::App& App, const std::filesystem::path& Programmpfad);
-void PunktetabelleBefehlAnlegen(CLI::App& App, const std::filesystem::path& Programmpfad);
+void DisziplinenBefehlAnlegen(CLI::App& App);
+void PunkteBefehlAnlegen(CLI::App& App);
+void ZeitBefehlAnlegen(CLI::App& App);
+void PunktetabelleBefehlAnlegen(CLI::App& App);
 void FormelBefehlAnlegen(CLI::App& App);
-void WertungBefehlAnlegen(CLI::App& App, const std::filesystem::path& Programmpfad);
-void TabelleBefehlAnlegen(CLI::App& App, const std::filesystem::path& Programmpfad);
+void WertungBefehlAnlegen(CLI::App& App);
+void TabelleBefehlAnlegen(CLI::App& App);
 
 } // namespace RSKommandozeile

@@ -9,18 +9,8 @@
 
 namespace RSKommandozeile {
 
-std::filesystem::path ProgrammpfadErmitteln(const char* Argv0) {
-    std::error_code Fehler;
-    std::filesystem::path Pfad = std::filesystem::read_symlink("/proc/self/exe", Fehler);
-    if (Fehler || Pfad.empty()) {
-        return Argv0 != nullptr ? std::filesystem::path(Argv0) : std::filesystem::path();
-    }
-    return Pfad;
-}
-
 RSDisziplinen::TDisziplinenListe
-DisziplinenLadenSortiert(const std::filesystem::path& Tabellendatei,
-                         const std::filesystem::path& Programmpfad) {
+DisziplinenLadenSortiert(const std::filesystem::path& Tabellendatei) {
     std::error_code Fehlercode;
     if (!Tabellendatei.empty() && !std::filesystem::is_regular_file(Tabellendatei, Fehlercode)) {
         throw TEingabeFehler("Tabellendatei „" + Tabellendatei.string() +
@@ -28,7 +18,8 @@ DisziplinenLadenSortiert(const std::filesystem::path& Tabellendatei,
     }
     RSDisziplinen::TDisziplinenListe Liste;
     try {
-        RSTabelle::DisziplinenLaden(Liste, Tabellendatei, Programmpfad);
+        // No program path: the loader then has no side file to look for.
+        RSTabelle::DisziplinenLaden(Liste, Tabellendatei, {});
     } catch (const RSTabelle::TDatenmengenFehler& Fehler) {
         const std::string Quelle = Tabellendatei.empty()
                                        ? "Die Tabelle"

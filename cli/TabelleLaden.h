@@ -11,15 +11,11 @@
 
 namespace RSKommandozeile {
 
-// The running executable, for the loader's side file next to it.
-std::filesystem::path ProgrammpfadErmitteln(const char* Argv0);
-
 // Loads with the window's loader and sorts with the window's order. An empty Tabellendatei means
-// the side file beside the executable, else the built-in table; a named Tabellendatei must exist
-// (the loader would quietly use the built-in table instead). Throws TEingabeFehler.
+// the built-in table, never a file beside the executable; a named Tabellendatei must exist (the
+// loader would quietly use the built-in table instead). Throws TEingabeFehler.
 RSDisziplinen::TDisziplinenListe
-DisziplinenLadenSortiert(const std::filesystem::path& Tabellendatei,
-                         const std::filesystem::path& Programmpfad);
+DisziplinenLadenSortiert(const std::filesystem::path& Tabellendatei);
 
 // Looks up disciplines by "NR" (the position in the list, from 0) or by the exact long designation.
 class TDisziplinenSuche {

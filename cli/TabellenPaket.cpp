@@ -2,7 +2,6 @@
 
 #include "cli/DateiZugriff.h"
 #include "cli/Fehler.h"
-#include "table/DisziplinenLaden.h"
 #include "table/EingebauteTabelle.h"
 #include "table/TabellenLayout.h"
 
@@ -27,21 +26,16 @@ RSTabelle::TPaket PaketAusDatei(const std::filesystem::path& Datei) {
 
 } // namespace
 
-RSTabelle::TPaket TabellenPaketLesen(const std::filesystem::path& Tabellendatei,
-                                     const std::filesystem::path& Programmpfad) {
+RSTabelle::TPaket TabellenPaketLesen(const std::filesystem::path& Tabellendatei) {
+    if (Tabellendatei.empty()) {
+        return RSTabelle::PaketLesen(RSTabelle::EingebautesPaket());
+    }
     std::error_code Fehlercode;
-    if (!Tabellendatei.empty()) {
-        if (!std::filesystem::is_regular_file(Tabellendatei, Fehlercode)) {
-            throw TEingabeFehler("Tabellendatei „" + Tabellendatei.string() +
-                                 "“ nicht gefunden (oder keine gewöhnliche Datei).");
-        }
-        return PaketAusDatei(Tabellendatei);
+    if (!std::filesystem::is_regular_file(Tabellendatei, Fehlercode)) {
+        throw TEingabeFehler("Tabellendatei „" + Tabellendatei.string() +
+                             "“ nicht gefunden (oder keine gewöhnliche Datei).");
     }
-    const std::filesystem::path Seitendatei = RSTabelle::SeitendateiPfad(Programmpfad);
-    if (!Seitendatei.empty() && std::filesystem::is_regular_file(Seitendatei, Fehlercode)) {
-        return PaketAusDatei(Seitendatei);
-    }
-    return RSTabelle::PaketLesen(RSTabelle::EingebautesPaket());
+    return PaketAusDatei(Tabellendatei);
 }
 
 RSTabelle::TPaket AktuelleZeilen(const RSTabelle::TPaket& Paket) {

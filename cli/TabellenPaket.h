@@ -7,10 +7,9 @@
 
 namespace RSKommandozeile {
 
-// The named file, else the side file beside the executable when it exists, else the built-in
-// packet; the same choice the loader makes. Throws TEingabeFehler with the reader's own message.
-RSTabelle::TPaket TabellenPaketLesen(const std::filesystem::path& Tabellendatei,
-                                     const std::filesystem::path& Programmpfad);
+// The named file, which must exist, else the built-in packet; the same choice as
+// DisziplinenLadenSortiert. Throws TEingabeFehler with the reader's own message.
+RSTabelle::TPaket TabellenPaketLesen(const std::filesystem::path& Tabellendatei);
 
 // The current rows only, each stored as plain unchanged row, and no change log: what the
 // loader sees, without the history of edits.

@@ -2,7 +2,6 @@
 #include "cli/Aufruf.h"
 #include "cli/Befehle.h"
 #include "cli/Fehler.h"
-#include "cli/TabelleLaden.h"
 
 #include <CLI/CLI.hpp>
 #include <exception>
@@ -12,18 +11,17 @@ namespace {
 
 int Ausfuehren(int argc, char** argv) {
     using namespace RSKommandozeile;
-    const std::filesystem::path Programmpfad = ProgrammpfadErmitteln(argc > 0 ? argv[0] : nullptr);
     CLI::App App("rspunkte – Punkte, Zielzeiten und Ergebnislisten im Rettungssport nach den "
                  "Wertungstabellen der DLRG (1988–2014), mit denselben Zahlen wie das Fenster.",
                  "rspunkte");
     HilfeEinrichten(App);
-    DisziplinenBefehlAnlegen(App, Programmpfad);
-    PunkteBefehlAnlegen(App, Programmpfad);
-    ZeitBefehlAnlegen(App, Programmpfad);
-    PunktetabelleBefehlAnlegen(App, Programmpfad);
+    DisziplinenBefehlAnlegen(App);
+    PunkteBefehlAnlegen(App);
+    ZeitBefehlAnlegen(App);
+    PunktetabelleBefehlAnlegen(App);
     FormelBefehlAnlegen(App);
-    WertungBefehlAnlegen(App, Programmpfad);
-    TabelleBefehlAnlegen(App, Programmpfad);
+    WertungBefehlAnlegen(App);
+    TabelleBefehlAnlegen(App);
     App.require_subcommand(1);
     try {
         App.parse(argc, argv);

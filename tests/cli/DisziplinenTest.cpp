@@ -26,6 +26,23 @@ TEST(DisziplinenTest, ListetDieEingebauteTabelleInDerReihenfolgeDesFensters) {
     EXPECT_EQ(Liste.back(), "753\tRW1988 -M- 3x50m Rettungsstaffel");
 }
 
+// A table file named like the executable beside it is the window's way; rspunkte ignores it.
+TEST(DisziplinenTest, DateiNebenDemProgrammErsetztDieEingebauteTabelleNicht) {
+    const TTempOrdner Ordner;
+    const std::filesystem::path Kopie = Ordner.Pfad("rspunkte");
+    std::filesystem::copy_file(RSPUNKTE_PFAD, Kopie);
+    DateiSchreiben(Ordner.Pfad("rspunkte.cds"), "kein Tabellenpaket");
+
+    const TLauf Lauf = Rspunkte({"disziplinen"}, Kopie);
+    ASSERT_EQ(Lauf.ExitCode, 0) << Lauf.Fehler;
+    const std::vector<std::string> Liste = Zeilen(Lauf.Ausgabe);
+    ASSERT_EQ(Liste.size(), 754U);
+    EXPECT_EQ(Liste.front(), "0\tRW2014 -E- AK 12 * 50m Hindernisschwimmen");
+    const TLauf Export =
+        Rspunkte({"tabelle", "export", "--csv", "-o", Ordner.Pfad("export.csv").string()}, Kopie);
+    EXPECT_EQ(Export.ExitCode, 0) << Export.Fehler;
+}
+
 struct TFilter {
     std::vector<std::string> Argumente;
     std::size_t Anzahl;

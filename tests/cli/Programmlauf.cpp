@@ -13,11 +13,11 @@ extern char** environ; // NOLINT(readability-redundant-declaration)
 
 namespace RSKommandozeileTest {
 
-TLauf Rspunkte(const std::vector<std::string>& Argumente) {
+TLauf Rspunkte(const std::vector<std::string>& Argumente, const std::filesystem::path& Programm) {
     const TTempOrdner Ablage;
     const std::string AusgabeDatei = Ablage.Pfad("stdout").string();
     const std::string FehlerDatei = Ablage.Pfad("stderr").string();
-    std::vector<std::string> Aufruf = {RSPUNKTE_PFAD};
+    std::vector<std::string> Aufruf = {Programm.string()};
     Aufruf.insert(Aufruf.end(), Argumente.begin(), Argumente.end());
     std::vector<char*> Zeiger;
     Zeiger.reserve(Aufruf.size() + 1);

@@ -13,7 +13,9 @@ struct TLauf {
     int ExitCode = -1;
 };
 
-TLauf Rspunkte(const std::vector<std::string>& Argumente);
+// Programm: the built executable, or a copy of it elsewhere.
+TLauf Rspunkte(const std::vector<std::string>& Argumente,
+               const std::filesystem::path& Programm = RSPUNKTE_PFAD);
 
 // A fresh folder below the system's temporary folder, removed with everything in it.
 class TTempOrdner {
