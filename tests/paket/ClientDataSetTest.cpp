@@ -49,6 +49,28 @@ TEST(ClientDataSet, DurchlaeuftNurAktuelleZeilenInGespeicherterReihenfolge) {
     EXPECT_EQ(Ids, (std::vector<std::int32_t>{0, 2, 4, 7}));
 }
 
+TEST(ClientDataSet, ZeigtGeaenderteZeilenMitWertenAusDerErsetztenZeile) {
+    TPaket Paket = Tabelle({
+        Zeile({1.0, std::int64_t{5}, std::string("AK 12"), 3190.0}, 0x01),
+        Zeile({TUnveraendert{}, TUnveraendert{}, std::string("AK 13/14"), TUnveraendert{}}, 0x08),
+        Zeile({3.0, std::int64_t{7}, std::string("offene AK"), 2948.0}, 0x00),
+    });
+    Paket.Eigenschaften.push_back(Aenderungen({2, 1, 8}));
+    auto Datenmenge = Geoeffnet(Paket);
+
+    Datenmenge.First();
+    ASSERT_FALSE(Datenmenge.Eof());
+    EXPECT_EQ(Datenmenge.FeldAlsInteger("ID"), 1);
+    EXPECT_EQ(Datenmenge.FeldAlsInteger("SORTNR"), 5);
+    EXPECT_EQ(Datenmenge.FeldAlsText("AK"), u"AK 13/14");
+    EXPECT_EQ(Datenmenge.FeldAlsInteger("VARW1"), 3190);
+    Datenmenge.Next();
+    ASSERT_FALSE(Datenmenge.Eof());
+    EXPECT_EQ(Datenmenge.FeldAlsInteger("ID"), 3);
+    Datenmenge.Next();
+    EXPECT_TRUE(Datenmenge.Eof());
+}
+
 struct TRundungsFall {
     double Gespeichert;
     std::int32_t Erwartet;
