@@ -14,6 +14,19 @@
 
 namespace RSTabelle {
 
+// Binary header, little-endian: magic (4 bytes), major and minor version (2 each), header size
+// (4), column count (2), row count (4), flags (4), first-row offset (2).
+inline constexpr std::size_t KopfgroesseStelle = 8;
+inline constexpr std::size_t FlagsStelle = 18;
+inline constexpr std::size_t ErsteZeileStelle = 22;
+// The size of that header; a reader skips to the header size the packet itself states.
+inline constexpr std::uint32_t Kopfgroesse = 24;
+inline constexpr std::uint32_t FlagMitMetadaten = 1;
+inline constexpr std::uint32_t FlagMitZeilenOffset = 2;
+// Two state bits per value in a row's state bitmap; a value with neither bit set is stored.
+inline constexpr std::uint8_t ZustandNull = 1;
+inline constexpr std::uint8_t ZustandUnveraendert = 2;
+
 // Columns longer names travel in the column property FIELDNAME.
 inline constexpr std::size_t MaxNamenLaenge = 31;
 inline constexpr std::string_view Aenderungsprotokoll = "CHANGE_LOG";

@@ -20,8 +20,6 @@ namespace RSTabelle {
 namespace {
 
 constexpr std::uint32_t KurzMagic = 0xABCD;
-constexpr std::uint32_t MitMetadaten = 1;
-constexpr std::uint32_t MitZeilenOffset = 2;
 constexpr std::uint16_t HoechsteVersion = 3;
 
 struct TKopf {
@@ -54,14 +52,14 @@ bool IstBinaer(std::span<const std::uint8_t> Bytes) {
 }
 
 TKopf KopfLesen(TByteLeser& Leser) {
-    Leser.Springe(8);
+    Leser.Springe(KopfgroesseStelle);
     TKopf Kopf;
     Kopf.Kopfgroesse = Leser.U32();
     Kopf.Spalten = Leser.U16();
     Kopf.Zeilen = Leser.U32();
     Kopf.Flags = Leser.U32();
     Kopf.ErsteZeile = Leser.U16();
-    if ((Kopf.Flags & MitMetadaten) == 0) {
+    if ((Kopf.Flags & FlagMitMetadaten) == 0) {
         throw TPaketFehler("Datapacket contains no meta data.");
     }
     return Kopf;
@@ -158,9 +156,9 @@ std::uint8_t ZeileLesen(TByteLeser& Leser, std::span<const TSpaltenLeser> Spalte
     const auto Zustaende = Leser.Bytes((Spalten.size() + 3) / 4);
     for (std::size_t J = 0; J < Spalten.size(); ++J) {
         const auto Zustand = (Zustaende[J / 4] >> (2 * (J % 4))) & 3U;
-        if ((Zustand & 1U) != 0) {
+        if ((Zustand & ZustandNull) != 0) {
             Werte.emplace_back(); // null wins over unchanged
-        } else if ((Zustand & 2U) != 0) {
+        } else if ((Zustand & ZustandUnveraendert) != 0) {
             Werte.emplace_back(TUnveraendert{});
             MitUnveraendert = true;
         } else {
@@ -208,7 +206,7 @@ TKopf MetadatenLesen(TByteLeser& Leser, TPaket& Paket) {
     Leser.Springe(Kopf.Kopfgroesse);
     Paket.Spalten = SpaltenLesen(Leser, Kopf.Spalten);
     Paket.Eigenschaften = EigenschaftenLesen(Leser);
-    if ((Kopf.Flags & MitZeilenOffset) != 0) {
+    if ((Kopf.Flags & FlagMitZeilenOffset) != 0) {
         Leser.Springe(Kopf.ErsteZeile);
     }
     return Kopf;

@@ -8,14 +8,6 @@ namespace RSTabelle {
 
 namespace {
 
-constexpr std::uint32_t Kopfgroesse = 24;
-constexpr std::size_t ZeilenOffsetStelle = 22;
-constexpr std::size_t FlagsStelle = 18;
-constexpr std::uint32_t NurMetadaten = 1;
-constexpr std::uint32_t MetadatenUndZeilenOffset = 3;
-constexpr std::uint8_t ZustandNull = 1;
-constexpr std::uint8_t ZustandUnveraendert = 2;
-
 [[noreturn]] void WertPasstNicht(const TSpalte& Spalte) {
     throw TPaketFehler("Value does not fit field " + Spalte.Name + ".");
 }
@@ -154,7 +146,7 @@ void KopfSchreiben(std::vector<std::uint8_t>& Ziel, const TPaket& Paket) {
     ZahlAnhaengen(Ziel, Kopfgroesse, 4);
     ZahlAnhaengen(Ziel, Paket.Spalten.size(), 2);
     ZahlAnhaengen(Ziel, Paket.Zeilen.size(), 4);
-    ZahlAnhaengen(Ziel, NurMetadaten, 4); // flags and first-row offset are set once it is known
+    ZahlAnhaengen(Ziel, FlagMitMetadaten, 4); // flags and first-row offset are set once it is known
     ZahlAnhaengen(Ziel, 0, 2);
 }
 
@@ -163,9 +155,9 @@ void ZeilenOffsetEintragen(std::vector<std::uint8_t>& Ziel) {
     if (Offset > std::numeric_limits<std::uint16_t>::max()) {
         return;
     }
-    Ziel[FlagsStelle] = MetadatenUndZeilenOffset;
-    Ziel[ZeilenOffsetStelle] = static_cast<std::uint8_t>(Offset);
-    Ziel[ZeilenOffsetStelle + 1] = static_cast<std::uint8_t>(Offset >> 8);
+    Ziel[FlagsStelle] = static_cast<std::uint8_t>(FlagMitMetadaten | FlagMitZeilenOffset);
+    Ziel[ErsteZeileStelle] = static_cast<std::uint8_t>(Offset);
+    Ziel[ErsteZeileStelle + 1] = static_cast<std::uint8_t>(Offset >> 8);
 }
 
 } // namespace
