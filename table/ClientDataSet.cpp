@@ -9,11 +9,10 @@
 #include "table/ClientDataSet.h"
 
 #include "table/PaketIntern.h"
+#include "table/PaketZahlen.h"
 #include "table/Textkodierung.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -63,18 +62,7 @@ std::optional<std::int32_t> TextAlsZahl(std::string_view Text) {
     if (Text.starts_with('+')) {
         Text.remove_prefix(1);
     }
-    std::int32_t Zahl = 0;
-    const auto [Ende, Fehler] = std::from_chars(Text.data(), Text.data() + Text.size(), Zahl);
-    if (Fehler != std::errc{} || Ende != Text.data() + Text.size()) {
-        return std::nullopt;
-    }
-    return Zahl;
-}
-
-template <typename T> std::u16string ZahlAlsText(T Zahl) {
-    std::array<char, 32> Puffer{};
-    const auto Ergebnis = std::to_chars(Puffer.data(), Puffer.data() + Puffer.size(), Zahl);
-    return std::u16string(Puffer.data(), Ergebnis.ptr);
+    return ZahlAusText<std::int32_t>(Text);
 }
 
 std::vector<std::uint8_t> DateiLesen(const std::filesystem::path& Datei) {
@@ -179,10 +167,10 @@ std::u16string TClientDataSet::FeldAlsText(std::string_view Spaltenname) const {
         return Windows1252ZuUtf16(*Text);
     }
     if (const auto* Ganz = std::get_if<std::int64_t>(&Wert)) {
-        return ZahlAlsText(*Ganz);
+        return ZahlAlsText<char16_t>(*Ganz);
     }
     if (const auto* Gleit = std::get_if<double>(&Wert)) {
-        return ZahlAlsText(*Gleit);
+        return ZahlAlsText<char16_t>(*Gleit);
     }
     return {};
 }

@@ -20,11 +20,11 @@
 //   Integers are decimal, floats the shortest decimal text that reads back to the same double
 //   ("nan" and "inf" included). Unchanged values are written resolved through the change log.
 #include "table/PaketIntern.h"
+#include "table/PaketZahlen.h"
 #include "table/Textkodierung.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <limits>
 #include <pugixml.hpp>
 #include <sstream>
@@ -70,21 +70,6 @@ constexpr std::array<TFlagge, 4> Flaggen = {{
 
 bool Heisst(const pugi::xml_node& Knoten, std::string_view Name) {
     return Knoten.type() == pugi::node_element && Name == Knoten.name();
-}
-
-template <typename T> std::optional<T> ZahlAusText(std::string_view Text) {
-    T Zahl{};
-    const auto [Ende, Fehler] = std::from_chars(Text.data(), Text.data() + Text.size(), Zahl);
-    if (Fehler != std::errc{} || Ende != Text.data() + Text.size()) {
-        return std::nullopt;
-    }
-    return Zahl;
-}
-
-template <typename T> std::string ZahlAlsText(T Zahl) {
-    std::array<char, 32> Puffer{};
-    const auto Ergebnis = std::to_chars(Puffer.data(), Puffer.data() + Puffer.size(), Zahl);
-    return {Puffer.data(), Ergebnis.ptr};
 }
 
 std::string AlsWindows1252(std::string_view Utf8, std::string_view Wo) {
