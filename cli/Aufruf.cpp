@@ -68,6 +68,13 @@ CLI::Validator Bereich(std::int32_t Minimum, std::int32_t Maximum) {
     return CLI::Range(Minimum, Maximum).description("");
 }
 
+void DisziplinArgumentAnlegen(CLI::App& Befehl, std::string& Disziplin) {
+    Befehl
+        .add_option("DISZIPLIN", Disziplin,
+                    "Lange Bezeichnung (in Anführungszeichen) oder NR aus „disziplinen“")
+        ->required();
+}
+
 void TabellenOptionAnlegen(CLI::App& Befehl, std::string& Datei) {
     Befehl
         .add_option("--tabelle", Datei,

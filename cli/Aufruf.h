@@ -24,6 +24,8 @@ CLI::App* BefehlAnlegen(CLI::App& Eltern, const std::string& Name, const std::st
 // Range check whose bounds the option's own German description states.
 CLI::Validator Bereich(std::int32_t Minimum, std::int32_t Maximum);
 
+// DISZIPLIN, required: long name or the number that "disziplinen" lists.
+void DisziplinArgumentAnlegen(CLI::App& Befehl, std::string& Disziplin);
 // --tabelle DATEI
 void TabellenOptionAnlegen(CLI::App& Befehl, std::string& Datei);
 // --strafpunkte N, -6 to 9999 like the window's penalty field.

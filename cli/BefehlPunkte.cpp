@@ -127,10 +127,7 @@ void PunkteBefehlAnlegen(CLI::App& App) {
     auto Optionen = std::make_shared<TPunkteOptionen>();
     CLI::App* Befehl = BefehlAnlegen(
         App, "punkte", "Punkte für Frauen und Männer zu einer Zeit, wie das Fenster sie zeigt");
-    Befehl
-        ->add_option("DISZIPLIN", Optionen->Disziplin,
-                     "Lange Bezeichnung (in Anführungszeichen) oder NR aus „disziplinen“")
-        ->required();
+    DisziplinArgumentAnlegen(*Befehl, Optionen->Disziplin);
     Befehl
         ->add_option("ZEIT", Optionen->Zeit,
                      "Zeit als m:ss,hh oder mm:ss,hh, z. B. 0:35,00 (Sekunden unter 60; "

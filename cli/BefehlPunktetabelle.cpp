@@ -59,10 +59,7 @@ void PunktetabelleBefehlAnlegen(CLI::App& App) {
         BefehlAnlegen(App, "punktetabelle",
                       "Punktetabelle als CSV (Semikolon, Dezimalkomma): je Punktzahl die "
                       "langsamste Zeit für Frauen und Männer, die sie noch erreicht");
-    Befehl
-        ->add_option("DISZIPLIN", Optionen->Disziplin,
-                     "Lange Bezeichnung (in Anführungszeichen) oder NR aus „disziplinen“")
-        ->required();
+    DisziplinArgumentAnlegen(*Befehl, Optionen->Disziplin);
     Befehl->add_option("--von", Optionen->Von, "Kleinste Punktzahl")
         ->capture_default_str()
         ->type_name("P");

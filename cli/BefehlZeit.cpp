@@ -61,10 +61,7 @@ void ZeitBefehlAnlegen(CLI::App& App) {
         BefehlAnlegen(App, "zeit",
                       "Langsamste Zeit (0:00,00 bis 99:59,99), die noch mindestens PUNKTE Punkte "
                       "bringt, für Frauen und Männer; „nicht erreichbar“, wenn keine Zeit reicht");
-    Befehl
-        ->add_option("DISZIPLIN", Optionen->Disziplin,
-                     "Lange Bezeichnung (in Anführungszeichen) oder NR aus „disziplinen“")
-        ->required();
+    DisziplinArgumentAnlegen(*Befehl, Optionen->Disziplin);
     Befehl
         ->add_option("PUNKTE", Optionen->Punkte,
                      "Punktzahl, z. B. 1000 oder 987,5 (höchstens zwei Nachkommastellen)")
