@@ -40,8 +40,7 @@ std::string ErgebnislisteErzeugen(const RSDisziplinen::TDisziplinenListe& Liste)
 }
 
 void BM_ErgebnislisteWerten(benchmark::State& State) {
-    const RSDisziplinen::TDisziplinenListe Liste =
-        RSKommandozeile::DisziplinenLadenSortiert({}, {});
+    const RSDisziplinen::TDisziplinenListe Liste = RSKommandozeile::DisziplinenLadenSortiert({});
     const std::string Eingabe = ErgebnislisteErzeugen(Liste);
     for (auto _ : State) {
         const RSKommandozeile::TDisziplinenSuche Suche(Liste);
