@@ -9,12 +9,21 @@
 
 namespace {
 
+// GNU form: help2man takes the version from the first line and the rest for the manual page.
+constexpr const char* VersionText =
+    "rspunkte " RSPUNKTE_VERSION "\n"
+    "Copyright (C) 2026 Tessaro-Projekt\n"
+    "Lizenz GPLv3+: GNU GPL Version 3 oder neuer <https://www.gnu.org/licenses/gpl-3.0.html>.\n"
+    "Dies ist freie Software: Sie dürfen sie verändern und weitergeben.\n"
+    "Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.";
+
 int Ausfuehren(int argc, char** argv) {
     using namespace RSKommandozeile;
     CLI::App App("rspunkte – Punkte, Zielzeiten und Ergebnislisten im Rettungssport nach den "
                  "Wertungstabellen der DLRG (1988–2014), mit denselben Zahlen wie das Fenster.",
                  "rspunkte");
     HilfeEinrichten(App);
+    App.set_version_flag("--version", VersionText, "Version und Lizenz zeigen");
     DisziplinenBefehlAnlegen(App);
     PunkteBefehlAnlegen(App);
     ZeitBefehlAnlegen(App);

@@ -27,6 +27,14 @@ INSTANTIATE_TEST_SUITE_P(
                     TArgumente{"tabelle", "bauen", "--help"},
                     TArgumente{"tabelle", "pruefen", "--help"}));
 
+// The manual page takes version and licence from here; the version is the project's.
+TEST(VersionTest, NenntProjektversionUndLizenz) {
+    const TLauf Lauf = Rspunkte({"--version"});
+    EXPECT_EQ(Lauf.ExitCode, 0) << Lauf.Fehler;
+    EXPECT_EQ(Lauf.Ausgabe.rfind("rspunkte " PROJEKT_VERSION "\n", 0), 0U) << Lauf.Ausgabe;
+    EXPECT_NE(Lauf.Ausgabe.find("GPLv3+"), std::string::npos) << Lauf.Ausgabe;
+}
+
 struct TFehlaufruf {
     TArgumente Argumente;
     int ExitCode;
