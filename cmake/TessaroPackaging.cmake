@@ -1,14 +1,25 @@
 # Debian package of the installed program: cpack -G DEB in the build folder gives
 # tessaro_<version>_<arch>.deb. Library dependencies come from dpkg-shlibdeps; the Qt plugins
 # loaded at run time (window system, SVG pictures) and the window font are named explicitly.
+# The version has no Debian revision, so it is a native package: its changelog is
+# usr/share/doc/tessaro/changelog.gz, made from CHANGELOG.md (doc/CMakeLists.txt).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tessaro)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Rettungssport Punkteberechnung")
+# Debian shows the description on 80-column terminals: no line longer than 79 characters.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Berechnet die Punkte für Leistungen im Rettungssport nach den Regelwerken und
-Wertungstabellen der DLRG von 1988 bis 2014, mit Fenster (tessaro) und Befehlszeile.")
+    "Berechnet die Punkte für Leistungen im Rettungssport nach den Regelwerken
+und Wertungstabellen der DLRG von 1988 bis 2014. Das Fenster (tessaro)
+zeigt zu Disziplin, Zeit und Strafpunkten sofort die Punkte für Frauen und
+Männer; die Befehlszeile (rspunkte) wertet ganze Ergebnislisten, nennt
+Zielzeiten, druckt Punktetabellen und pflegt die Disziplinentabelle.")
+# The project has no mail address of its own, so the Maintainer field names the project alone;
+# lintian reports that as malformed-contact, the one finding left on purpose. An entry of the
+# changelog must end with an address: it gets one under .invalid, the top-level domain reserved
+# never to exist (RFC 2606), so no mail can reach a stranger.
 set(CPACK_PACKAGE_CONTACT "Tessaro-Projekt")
+set(TESSARO_CHANGELOG_SIGNATUR "${CPACK_PACKAGE_CONTACT} <tessaro@tessaro.invalid>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -16,3 +27,4 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, qt6-qpa-plugins, fonts-liberation")
 include(CPack)
+
