@@ -28,3 +28,13 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, qt6-qpa-plugins, fonts-liberation")
 include(CPack)
 
+# The package checked the way a distribution checks it. cpack packs what the build installed, so
+# the test needs a full build; the sanitizer build turns it off, its programs are no package.
+option(TESSARO_PACKAGE_CHECK "Test the Debian package with lintian" ON)
+if(BUILD_TESTING AND TESSARO_PACKAGE_CHECK AND NOT TESSARO_FUZZ)
+    add_test(NAME debpaket.lintian
+        COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/PaketPruefen.sh
+                ${CMAKE_CPACK_COMMAND} ${CMAKE_BINARY_DIR}/CPackConfig.cmake
+                ${CMAKE_BINARY_DIR}/paketpruefung)
+    set_tests_properties(debpaket.lintian PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
+endif()
