@@ -3,7 +3,7 @@
 #include "cli/Befehle.h"
 #include "cli/DateiZugriff.h"
 #include "cli/TabelleLaden.h"
-#include "table/Textkodierung.h"
+#include "paket/Textkodierung.h"
 
 #include <nlohmann/json.hpp>
 #include <optional>

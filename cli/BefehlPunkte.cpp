@@ -5,7 +5,7 @@
 #include "cli/TabelleLaden.h"
 #include "cli/Zahlformat.h"
 #include "cli/ZeitText.h"
-#include "table/Textkodierung.h"
+#include "paket/Textkodierung.h"
 
 #include <nlohmann/json.hpp>
 

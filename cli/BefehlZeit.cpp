@@ -6,7 +6,7 @@
 #include "cli/Zahlformat.h"
 #include "cli/ZeitText.h"
 #include "cli/Zielzeit.h"
-#include "table/Textkodierung.h"
+#include "paket/Textkodierung.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,9 +1,9 @@
 #include "cli/TabelleLaden.h"
 
 #include "cli/Fehler.h"
-#include "table/ClientDataSet.h"
+#include "paket/ClientDataSet.h"
+#include "paket/Textkodierung.h"
 #include "table/DisziplinenLaden.h"
-#include "table/Textkodierung.h"
 
 #include <charconv>
 

@@ -1,6 +1,6 @@
 #include "cli/TabellePruefen.h"
 
-#include "table/Textkodierung.h"
+#include "paket/Textkodierung.h"
 
 #include <map>
 

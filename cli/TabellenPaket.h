@@ -1,7 +1,7 @@
 // The table packet that the loader would read, reduced to its current rows for writing out.
 #pragma once
 
-#include "table/Paket.h"
+#include "paket/Paket.h"
 
 #include <filesystem>
 

@@ -1,7 +1,7 @@
 #include "cli/ZeitText.h"
 
+#include "paket/Textkodierung.h"
 #include "scoring/RSBerechnung.h"
-#include "table/Textkodierung.h"
 
 namespace RSKommandozeile {
 

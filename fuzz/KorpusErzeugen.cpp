@@ -1,6 +1,6 @@
 // Writes the small valid packets that seed the fuzz targets: korpus_erzeugen <folder> writes
 // <folder>/<target>/<name> for each target.
-#include "table/Paket.h"
+#include "paket/Paket.h"
 
 #include <filesystem>
 #include <fstream>

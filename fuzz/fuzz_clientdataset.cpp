@@ -1,6 +1,6 @@
 // The table object on arbitrary bytes: open, then walk every current row reading every column
 // as integer and as text, by its own name, in upper case and by a name that does not exist.
-#include "table/ClientDataSet.h"
+#include "paket/ClientDataSet.h"
 
 #include <cstdlib>
 #include <string>

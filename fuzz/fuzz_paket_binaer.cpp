@@ -1,6 +1,6 @@
 // Binary packet reader on arbitrary bytes behind a fixed magic and version, so that the fuzzer
 // spends its time in the binary layout. What it reads must write and read again.
-#include "table/Paket.h"
+#include "paket/Paket.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 // Text-form reader on arbitrary bytes; what it reads is written back as text.
-#include "table/Paket.h"
-#include "table/PaketIntern.h"
+#include "paket/Paket.h"
+#include "paket/PaketIntern.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Groesse) {
     try {

@@ -1,6 +1,6 @@
 #include "table/DisziplinenLaden.h"
 
-#include "table/ClientDataSet.h"
+#include "paket/ClientDataSet.h"
 #include "table/EingebauteTabelle.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 // The discipline table in CSV form: read into a packet in the table layout, and written back out.
 #pragma once
 
-#include "table/Paket.h"
+#include "paket/Paket.h"
 
 #include <stdexcept>
 #include <string>

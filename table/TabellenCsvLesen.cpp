@@ -1,7 +1,7 @@
+#include "paket/Textkodierung.h"
 #include "table/CsvLeser.h"
 #include "table/TabellenCsv.h"
 #include "table/TabellenLayout.h"
-#include "table/Textkodierung.h"
 
 #include <algorithm>
 #include <array>

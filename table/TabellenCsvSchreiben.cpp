@@ -1,6 +1,6 @@
+#include "paket/Textkodierung.h"
 #include "table/TabellenCsv.h"
 #include "table/TabellenLayout.h"
-#include "table/Textkodierung.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 // The columns of the discipline table as its packets store them: order, stored type and text width.
 #pragma once
 
-#include "table/Paket.h"
+#include "paket/Paket.h"
 
 #include <array>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // look-up, scoring and writing included. Target for the whole command: under one second.
 #include "cli/TabelleLaden.h"
 #include "cli/Wertung.h"
-#include "table/Textkodierung.h"
+#include "paket/Textkodierung.h"
 
 #include <benchmark/benchmark.h>
 #include <random>

@@ -1,6 +1,6 @@
 // Reading a packet of the built-in table's size (754 rows, 27 columns) and walking every row
 // through the table object, reading the 26 columns that the loader reads.
-#include "table/ClientDataSet.h"
+#include "paket/ClientDataSet.h"
 
 #include <array>
 #include <benchmark/benchmark.h>

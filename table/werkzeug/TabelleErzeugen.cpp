@@ -1,6 +1,6 @@
 // Build step: turns the table source (CSV) into the C++ source of the built-in table packet.
 // Usage: tessaro_tabelle_erzeugen <disziplinen.csv> <EingebauteTabelle.cpp>
-#include "table/Paket.h"
+#include "paket/Paket.h"
 #include "table/TabellenCsv.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Small packets for the tests, built from column and row descriptions and written by the writer.
 #pragma once
 
-#include "table/Paket.h"
+#include "paket/Paket.h"
 
 #include <cstdint>
 #include <string>

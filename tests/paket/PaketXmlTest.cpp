@@ -1,4 +1,4 @@
-#include "table/ClientDataSet.h"
+#include "paket/ClientDataSet.h"
 #include "tests/paket/PaketFixture.h"
 
 #include <gtest/gtest.h>

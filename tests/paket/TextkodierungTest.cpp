@@ -1,4 +1,4 @@
-#include "table/Textkodierung.h"
+#include "paket/Textkodierung.h"
 
 #include <gtest/gtest.h>
 

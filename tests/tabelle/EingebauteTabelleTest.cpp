@@ -1,7 +1,7 @@
 #include "table/EingebauteTabelle.h"
 
+#include "paket/Paket.h"
 #include "table/DisziplinenLaden.h"
-#include "table/Paket.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

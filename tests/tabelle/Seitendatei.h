@@ -2,7 +2,7 @@
 // layout that tests change column by column before writing them.
 #pragma once
 
-#include "table/Paket.h"
+#include "paket/Paket.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // Column and table properties: reading their raw value bytes and decoding the few the table uses.
-#include "table/PaketIntern.h"
+#include "paket/PaketIntern.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,5 +1,5 @@
 // Which rows are current, and how the change log fills the unchanged values of modified rows.
-#include "table/PaketIntern.h"
+#include "paket/PaketIntern.h"
 
 #include <limits>
 

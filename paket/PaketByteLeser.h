@@ -2,7 +2,7 @@
 // length first, so a packet that claims more than it holds is refused instead of over-read.
 #pragma once
 
-#include "table/Paket.h"
+#include "paket/Paket.h"
 
 #include <bit>
 #include <cstddef>

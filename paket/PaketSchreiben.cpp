@@ -1,5 +1,5 @@
 // Binary packet writer: the layout that PaketLesen reads, from columns, properties and rows.
-#include "table/PaketIntern.h"
+#include "paket/PaketIntern.h"
 
 #include <bit>
 #include <limits>

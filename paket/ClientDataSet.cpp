@@ -6,11 +6,11 @@
 //   to the same value, with "." as decimal point;
 // - reading a column while the set stands past its last row fails with "Kein aktueller
 //   Datensatz".
-#include "table/ClientDataSet.h"
+#include "paket/ClientDataSet.h"
 
-#include "table/PaketIntern.h"
-#include "table/PaketZahlen.h"
-#include "table/Textkodierung.h"
+#include "paket/PaketIntern.h"
+#include "paket/PaketZahlen.h"
+#include "paket/Textkodierung.h"
 
 #include <algorithm>
 #include <cmath>

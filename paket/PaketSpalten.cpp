@@ -1,5 +1,5 @@
 // Column descriptors: which kinds of value can be read, and the rules for column names.
-#include "table/PaketIntern.h"
+#include "paket/PaketIntern.h"
 
 #include <algorithm>
 #include <unordered_map>

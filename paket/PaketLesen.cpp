@@ -9,7 +9,7 @@
 //   as the raw bytes of the column's width, so that an extra column of any kind does not stop a
 //   table from loading. Array columns, widths that do not fit their kind and length prefixes
 //   other than 1, 2 or 4 bytes are refused.
-#include "table/PaketIntern.h"
+#include "paket/PaketIntern.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,8 +1,8 @@
 // Pieces shared by the packet reader, the writer, the text form and the table object.
 #pragma once
 
-#include "table/Paket.h"
-#include "table/PaketByteLeser.h"
+#include "paket/Paket.h"
+#include "paket/PaketByteLeser.h"
 
 #include <cstddef>
 #include <cstdint>

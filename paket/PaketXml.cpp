@@ -19,9 +19,9 @@
 //   like the column, an absent attribute is null; attributes naming no column are ignored.
 //   Integers are decimal, floats the shortest decimal text that reads back to the same double
 //   ("nan" and "inf" included). Unchanged values are written resolved through the change log.
-#include "table/PaketIntern.h"
-#include "table/PaketZahlen.h"
-#include "table/Textkodierung.h"
+#include "paket/PaketIntern.h"
+#include "paket/PaketZahlen.h"
+#include "paket/Textkodierung.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 // with their columns by name (letter case ignored) read as integer or text.
 #pragma once
 
-#include "table/Paket.h"
+#include "paket/Paket.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "table/PaketByteLeser.h"
+#include "paket/PaketByteLeser.h"
 
 #include <string>
 
