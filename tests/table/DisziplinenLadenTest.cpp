@@ -2,7 +2,7 @@
 
 #include "paket/ClientDataSet.h"
 #include "table/EingebauteTabelle.h"
-#include "tests/tabelle/Seitendatei.h"
+#include "tests/table/Seitendatei.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,7 +1,7 @@
 #include "table/TabellenCsv.h"
 
 #include "table/EingebauteTabelle.h"
-#include "tests/tabelle/Seitendatei.h"
+#include "tests/table/Seitendatei.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "tests/tabelle/Seitendatei.h"
+#include "tests/table/Seitendatei.h"
 
 #include "table/TabellenLayout.h"
 
