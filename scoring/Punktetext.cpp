@@ -1,92 +1,69 @@
-#include "cli/Zahlformat.h"
+#include "scoring/Punktetext.h"
 
-#include <charconv>
+#include "scoring/Ascii.h"
+
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 
-namespace RSKommandozeile {
+namespace RSBerechnung {
 
 namespace {
 
-std::string ZifferngruppenText(std::int64_t Ganze, bool Gruppieren) {
-    std::string Ziffern = std::to_string(Ganze);
-    if (!Gruppieren) {
-        return Ziffern;
-    }
-    std::string Text;
-    for (std::size_t Index = 0; Index < Ziffern.size(); ++Index) {
-        if (Index > 0 && (Ziffern.size() - Index) % 3 == 0) {
-            Text += '.';
+std::u16string ZifferngruppenText(std::int64_t Ganze, std::u16string_view Gruppe) {
+    const std::u16string Alle = AlsUtf16(std::to_string(Ganze));
+    std::u16string Text;
+    for (std::size_t Index = 0; Index < Alle.size(); ++Index) {
+        if (Index > 0 && (Alle.size() - Index) % 3 == 0) {
+            Text += Gruppe;
         }
-        Text += Ziffern[Index];
+        Text += Alle[Index];
     }
     return Text;
 }
 
-// 64-bit so that the smallest 32-bit value has a positive magnitude.
-std::string HundertstelText(std::int32_t Hundertstel, char Dezimalzeichen, bool Gruppieren) {
-    const std::int64_t Betrag = std::llabs(static_cast<std::int64_t>(Hundertstel));
-    const std::int64_t Rest = Betrag % 100;
-    std::string Text = Hundertstel < 0 ? "-" : "";
-    Text += ZifferngruppenText(Betrag / 100, Gruppieren);
-    Text += Dezimalzeichen;
-    Text += static_cast<char>('0' + Rest / 10);
-    Text += static_cast<char>('0' + Rest % 10);
-    return Text;
-}
-
-bool NurZiffern(std::string_view Text) {
-    return !Text.empty() && Text.find_first_not_of("0123456789") == std::string_view::npos;
+bool NurZiffern(std::u16string_view Text) {
+    return !Text.empty() && Text.find_first_not_of(u"0123456789") == std::u16string_view::npos;
 }
 
 } // namespace
 
-std::string PunkteText(std::int32_t Hundertstel) {
-    return HundertstelText(Hundertstel, ',', true);
+// 64-bit so that the smallest 32-bit value has a positive magnitude.
+std::u16string PunkteText(std::int32_t Hundertstel, const TZahlzeichen& Zeichen) {
+    const std::int64_t Betrag = std::llabs(static_cast<std::int64_t>(Hundertstel));
+    const std::int64_t Rest = Betrag % 100;
+    std::u16string Text(Hundertstel < 0 ? Zeichen.Minus : std::u16string_view{});
+    Text += ZifferngruppenText(Betrag / 100, Zeichen.Gruppe);
+    Text += Zeichen.Dezimal;
+    Text += static_cast<char16_t>(u'0' + Rest / 10);
+    Text += static_cast<char16_t>(u'0' + Rest % 10);
+    return Text;
 }
 
-std::string DezimalText(std::int32_t Hundertstel, char Dezimalzeichen) {
-    return HundertstelText(Hundertstel, Dezimalzeichen, false);
-}
-
-std::optional<std::int32_t> PunkteLesen(std::string_view Text) {
-    const std::size_t Komma = Text.find_first_of(",.");
-    const std::string_view Ganze = Text.substr(0, Komma);
-    const std::string_view Bruch =
-        Komma == std::string_view::npos ? std::string_view{} : Text.substr(Komma + 1);
+std::optional<std::int32_t> PunkteLesen(std::u16string_view Text) {
+    const std::size_t Komma = Text.find_first_of(u",.");
+    const std::u16string_view Ganze = Text.substr(0, Komma);
+    const std::u16string_view Bruch =
+        Komma == std::u16string_view::npos ? std::u16string_view{} : Text.substr(Komma + 1);
     if (!NurZiffern(Ganze) || Ganze.size() > 8 || Bruch.size() > 2 ||
-        (Komma != std::string_view::npos && !NurZiffern(Bruch))) {
+        (Komma != std::u16string_view::npos && !NurZiffern(Bruch))) {
         return std::nullopt;
     }
     std::int64_t Wert = 0;
-    for (const char Ziffer : Ganze) {
-        Wert = Wert * 10 + (Ziffer - '0');
+    for (const char16_t Ziffer : Ganze) {
+        Wert = Wert * 10 + (Ziffer - u'0');
     }
     Wert *= 100;
     if (!Bruch.empty()) {
-        Wert += std::int64_t{Bruch[0] - '0'} * 10;
+        Wert += std::int64_t{Bruch[0] - u'0'} * 10;
     }
     if (Bruch.size() == 2) {
-        Wert += Bruch[1] - '0';
+        Wert += Bruch[1] - u'0';
     }
-    if (Wert > INT32_MAX) {
+    if (Wert > std::numeric_limits<std::int32_t>::max()) {
         return std::nullopt;
     }
     return static_cast<std::int32_t>(Wert);
 }
 
-std::optional<std::int32_t> GanzzahlLesen(std::string_view Text) {
-    if (!Text.empty() && Text.front() == '+') {
-        Text.remove_prefix(1);
-        if (!Text.empty() && Text.front() == '-') {
-            return std::nullopt;
-        }
-    }
-    std::int32_t Wert = 0;
-    const auto [Ende, Fehler] = std::from_chars(Text.data(), Text.data() + Text.size(), Wert);
-    if (Text.empty() || Fehler != std::errc{} || Ende != Text.data() + Text.size()) {
-        return std::nullopt;
-    }
-    return Wert;
-}
-
-} // namespace RSKommandozeile
+} // namespace RSBerechnung

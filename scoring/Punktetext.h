@@ -1,4 +1,4 @@
-// Points values (whole hundredths) as German text and back, without floating point.
+// Points values (whole hundredths) as text and back, without floating point.
 #pragma once
 
 #include <cstdint>
@@ -6,19 +6,23 @@
 #include <string>
 #include <string_view>
 
-namespace RSKommandozeile {
+namespace RSBerechnung {
 
-// The window's points format: "1.234,56", "0,00", "-0,05".
-std::string PunkteText(std::int32_t Hundertstel);
+// The characters a points text is written with; the window takes them from the user's locale.
+struct TZahlzeichen {
+    std::u16string_view Dezimal;
+    std::u16string_view Gruppe; // between groups of three integer digits; empty for no grouping
+    std::u16string_view Minus;
+};
 
-// Two decimals after Dezimalzeichen, no grouping, as spreadsheets read it: "1234,56" or "1234.56".
-std::string DezimalText(std::int32_t Hundertstel, char Dezimalzeichen);
+inline constexpr TZahlzeichen DeutscheZahlzeichen{u",", u".", u"-"};
+
+// The points format "#,##0.00": "1.234,56", "0,00", "-0,05" with the German characters.
+std::u16string PunkteText(std::int32_t Hundertstel,
+                          const TZahlzeichen& Zeichen = DeutscheZahlzeichen);
 
 // "1000", "987,5", "987.5" or "987,55" -> hundredths; empty for anything else
 // (signs, grouping, more than two decimals, more than 21474836 whole points).
-std::optional<std::int32_t> PunkteLesen(std::string_view Text);
+std::optional<std::int32_t> PunkteLesen(std::u16string_view Text);
 
-// An optional sign and decimal digits within the 32-bit range; empty for anything else.
-std::optional<std::int32_t> GanzzahlLesen(std::string_view Text);
-
-} // namespace RSKommandozeile
+} // namespace RSBerechnung

@@ -1,5 +1,7 @@
 #include "scoring/RSBerechnung.h"
 
+#include "scoring/Ascii.h"
+
 #include <algorithm>
 #include <boost/multiprecision/cpp_bin_float.hpp>
 #include <cmath>
@@ -155,10 +157,6 @@ std::int32_t PunkteAusBereichswert(double e, std::int32_t P) {
 
 std::int64_t Ziffernwert(char16_t Zeichen) {
     return std::int64_t{Zeichen} - 48;
-}
-
-std::u16string AlsUtf16(const std::string& Ascii) {
-    return {Ascii.begin(), Ascii.end()};
 }
 
 std::string ZeitTextOhneVorzeichen(std::int64_t ZeitHun, bool MitHundertsteln) {

@@ -1,6 +1,7 @@
 #include "scoring/RSDisziplinen.h"
 
-#include "scoring/RSBerechnung.h"
+#include "scoring/Ascii.h"
+#include "scoring/Methoden.h"
 
 #include <algorithm>
 #include <limits>
@@ -21,10 +22,6 @@ int GroessererTextZuerst(const std::u16string& A, const std::u16string& B) {
         return 0;
     }
     return Vergleich > 0 ? -1 : 1;
-}
-
-std::u16string AlsUtf16(const std::string& Ascii) {
-    return {Ascii.begin(), Ascii.end()};
 }
 
 } // namespace
@@ -51,7 +48,7 @@ void TDisziplin::SetVariablenM(int Index, std::int32_t Value) {
 }
 
 std::u16string TDisziplin::BezeichnungLang() const {
-    std::u16string Text = FKategorie + AlsUtf16(std::to_string(FJahr));
+    std::u16string Text = FKategorie + RSBerechnung::AlsUtf16(std::to_string(FJahr));
     Text += FEinzeldisziplin ? u" -E- " : u" -M- ";
     if (IstAltersklassenabhaengig()) {
         Text += FAltersklasse + u" * ";
@@ -75,26 +72,8 @@ std::int32_t TDisziplin::PunkteBerechnungHun(std::int32_t Zeit, std::int32_t Str
     const std::int32_t V2 = Variablen[2];
     const auto P = static_cast<std::int32_t>(std::min<std::int64_t>(
         std::int64_t{Strafpunkte} * 100, std::numeric_limits<std::int32_t>::max()));
-    std::int32_t c = 0;
-    switch (FBerechnungsArt) {
-    case 0:
-        c = RSBerechnung::PunkteOhneFormelHun();
-        break;
-    case 1:
-        c = RSBerechnung::PunkteQuadratischLinearHun(V1, Zeit, P);
-        break;
-    case 2:
-        c = RSBerechnung::PunkteLinearHun(V1, V2, Zeit, P);
-        break;
-    case 3:
-        c = RSBerechnung::PunkteNachPlatzHun(V1, Platz, P);
-        break;
-    case 4:
-        c = RSBerechnung::PunkteQuadratischLinearGestuftHun(V1, Zeit, P);
-        break;
-    default:
-        break;
-    }
+    const RSBerechnung::TMethode* Methode = RSBerechnung::MethodeZu(FBerechnungsArt);
+    const std::int32_t c = Methode != nullptr ? Methode->PunkteHun(V1, V2, Zeit, Platz, P) : 0;
     return std::max(c, 0);
 }
 

@@ -1,16 +1,15 @@
-#include "cli/Zielzeit.h"
+#include "scoring/Zielzeit.h"
 
-#include "cli/ZeitText.h"
+#include "scoring/Zeiteingabe.h"
 
 #include <algorithm>
 
-namespace RSKommandozeile {
+namespace RSDisziplinen {
 
-TZielzeiten::TZielzeiten(const RSDisziplinen::TDisziplin& Disziplin, bool Weiblich,
-                         std::int32_t Strafpunkte)
-    : FBestePunkteAb(static_cast<std::size_t>(ZeitMaximum) + 1) {
+TZielzeiten::TZielzeiten(const TDisziplin& Disziplin, bool Weiblich, std::int32_t Strafpunkte)
+    : FBestePunkteAb(static_cast<std::size_t>(RSBerechnung::ZeitMaximum) + 1) {
     std::int32_t Beste = INT32_MIN;
-    for (std::int32_t Zeit = ZeitMaximum; Zeit >= 0; --Zeit) {
+    for (std::int32_t Zeit = RSBerechnung::ZeitMaximum; Zeit >= 0; --Zeit) {
         Beste = std::max(Beste, Disziplin.PunkteBerechnungHun(Zeit, Strafpunkte, 0, Weiblich));
         FBestePunkteAb[static_cast<std::size_t>(Zeit)] = Beste;
     }
@@ -26,4 +25,4 @@ std::optional<std::int32_t> TZielzeiten::LangsamsteZeit(std::int32_t Punkte) con
     return static_cast<std::int32_t>(ErsteVerfehlte - FBestePunkteAb.begin() - 1);
 }
 
-} // namespace RSKommandozeile
+} // namespace RSDisziplinen

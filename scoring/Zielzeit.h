@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-namespace RSKommandozeile {
+namespace RSDisziplinen {
 
 // Scores every time from 0 to ZeitMaximum once for one gender and keeps, per time T, the best
 // points of any time from T on. That maximum never rises with T, so the largest T whose maximum
@@ -15,8 +15,7 @@ namespace RSKommandozeile {
 // own points reach the target, even where the points rise again somewhere.
 class TZielzeiten {
 public:
-    TZielzeiten(const RSDisziplinen::TDisziplin& Disziplin, bool Weiblich,
-                std::int32_t Strafpunkte);
+    TZielzeiten(const TDisziplin& Disziplin, bool Weiblich, std::int32_t Strafpunkte);
 
     // Largest time with at least Punkte hundredths of points; empty when no time reaches them.
     [[nodiscard]] std::optional<std::int32_t> LangsamsteZeit(std::int32_t Punkte) const;
@@ -25,4 +24,4 @@ private:
     std::vector<std::int32_t> FBestePunkteAb;
 };
 
-} // namespace RSKommandozeile
+} // namespace RSDisziplinen
