@@ -2,102 +2,89 @@
 
 namespace RSTabelle {
 
-TCsvFormatFehler::TCsvFormatFehler(int ZeileDesFehlers, int FeldnummerDesFehlers,
-                                   const std::string& Meldung)
-    : std::runtime_error(Meldung), Zeile(ZeileDesFehlers), Feldnummer(FeldnummerDesFehlers) {}
-
-char CsvTrennzeichen(std::string_view Text) {
-    const std::string_view ErsteZeile = Text.substr(0, Text.find('\n'));
-    const auto Stelle = ErsteZeile.find_first_of(",;");
-    return Stelle == std::string_view::npos ? ',' : ErsteZeile[Stelle];
-}
-
-TCsvLeser::TCsvLeser(std::string_view Text, char Trenner) : FText(Text), FTrenner(Trenner) {}
-
-std::optional<TCsvDatensatz> TCsvLeser::Naechster() {
-    while (FPos < FText.size()) {
-        TCsvDatensatz Datensatz = DatensatzLesen();
-        const bool LeereZeile = Datensatz.size() == 1 && Datensatz.front().Text.empty();
-        if (!LeereZeile) {
-            return Datensatz;
-        }
-    }
-    return std::nullopt;
-}
-
-// Reads fields up to and including the end of the line.
-TCsvDatensatz TCsvLeser::DatensatzLesen() {
-    TCsvDatensatz Datensatz;
-    for (;;) {
-        Datensatz.push_back(FeldLesen(static_cast<int>(Datensatz.size()) + 1));
-        if (FPos >= FText.size()) {
-            return Datensatz;
-        }
-        if (FText[FPos++] == '\n') {
-            ++FZeile;
-            return Datensatz;
-        }
-    }
-}
-
-// Stops before the separator or the line break that ends the field.
-TCsvFeld TCsvLeser::FeldLesen(int Feldnummer) {
-    TCsvFeld Feld{{}, FZeile};
-    if (FPos < FText.size() && FText[FPos] == '"') {
-        Feld.Text = ZitatLesen(Feldnummer);
-        return Feld;
-    }
-    const std::size_t Anfang = FPos;
-    while (FPos < FText.size() && !IstFeldende(FText[FPos])) {
-        ++FPos;
-    }
-    Feld.Text = FText.substr(Anfang, FPos - Anfang);
-    const bool Zeilenende = FPos >= FText.size() || FText[FPos] == '\n';
-    if (Zeilenende && !Feld.Text.empty() && Feld.Text.back() == '\r') {
-        Feld.Text.pop_back();
-    }
-    return Feld;
-}
-
-std::string TCsvLeser::ZitatLesen(int Feldnummer) {
-    const int Anfangszeile = FZeile;
-    std::string Text;
-    ++FPos;
-    for (;;) {
-        if (FPos >= FText.size()) {
-            throw TCsvFormatFehler(Anfangszeile, Feldnummer,
-                                   "Das Anführungszeichen wird nicht geschlossen");
-        }
-        const char Zeichen = FText[FPos++];
+char TrennzeichenErkennen(std::string_view Text) {
+    std::size_t Semikolons = 0;
+    std::size_t Kommas = 0;
+    bool InAnfuehrung = false;
+    for (const char Zeichen : Text) {
         if (Zeichen == '"') {
-            if (FPos < FText.size() && FText[FPos] == '"') {
-                Text += '"';
-                ++FPos;
-                continue;
+            InAnfuehrung = !InAnfuehrung;
+        } else if (!InAnfuehrung && (Zeichen == '\n' || Zeichen == '\r')) {
+            break;
+        } else if (!InAnfuehrung) {
+            Semikolons += Zeichen == ';' ? 1U : 0U;
+            Kommas += Zeichen == ',' ? 1U : 0U;
+        }
+    }
+    return Kommas > Semikolons ? ',' : ';';
+}
+
+TCsvLeser::TCsvLeser(std::string_view Text, char Trennzeichen)
+    : FText(Text), FTrennzeichen(Trennzeichen) {}
+
+bool TCsvLeser::AmZeilenende() const {
+    return FPosition >= FText.size() || FText[FPosition] == '\n' ||
+           (FText[FPosition] == '\r' && FPosition + 1 < FText.size() &&
+            FText[FPosition + 1] == '\n');
+}
+
+// Reads the field that starts at the opening quote into the record's last field.
+void TCsvLeser::QuotiertesFeldLesen(TCsvDatensatz& Datensatz) {
+    std::string& Feld = Datensatz.Felder.back().Text;
+    ++FPosition;
+    while (FPosition < FText.size()) {
+        const char Zeichen = FText[FPosition++];
+        if (Zeichen == '"' && FPosition < FText.size() && FText[FPosition] == '"') {
+            Feld += '"';
+            ++FPosition;
+        } else if (Zeichen == '"') {
+            const bool Ende = AmZeilenende() || FText[FPosition] == FTrennzeichen;
+            if (!Ende && !Datensatz.TextNachAnfuehrung) {
+                Datensatz.TextNachAnfuehrung = TCsvStelle{Datensatz.Felder.size(), FZeile};
             }
-            ZitatEndePruefen(Feldnummer);
-            return Text;
+            UnquotiertesFeldLesen(Feld);
+            return;
+        } else {
+            FZeile += Zeichen == '\n' ? 1U : 0U;
+            Feld += Zeichen;
         }
-        if (Zeichen == '\n') {
-            ++FZeile;
-        }
-        Text += Zeichen;
+    }
+    Datensatz.OffenesAnfuehrungszeichen = true;
+}
+
+void TCsvLeser::UnquotiertesFeldLesen(std::string& Feld) {
+    while (!AmZeilenende() && FText[FPosition] != FTrennzeichen) {
+        Feld += FText[FPosition++];
     }
 }
 
-// After the closing quote only the separator or the end of the line may follow.
-void TCsvLeser::ZitatEndePruefen(int Feldnummer) {
-    if (FText.substr(FPos, 2) == "\r\n") {
-        ++FPos;
+bool TCsvLeser::Naechster(TCsvDatensatz& Datensatz) {
+    if (FPosition >= FText.size()) {
+        return false;
     }
-    if (FPos < FText.size() && !IstFeldende(FText[FPos])) {
-        throw TCsvFormatFehler(FZeile, Feldnummer,
-                               "Nach dem schließenden Anführungszeichen folgt weiterer Text");
+    const std::size_t Beginn = FPosition;
+    Datensatz.Zeile = FZeile;
+    Datensatz.Felder.clear();
+    Datensatz.OffenesAnfuehrungszeichen = false;
+    Datensatz.TextNachAnfuehrung.reset();
+    for (bool WeiteresFeld = true; WeiteresFeld;) {
+        Datensatz.Felder.push_back({{}, FZeile});
+        if (FPosition < FText.size() && FText[FPosition] == '"') {
+            QuotiertesFeldLesen(Datensatz);
+        } else {
+            UnquotiertesFeldLesen(Datensatz.Felder.back().Text);
+        }
+        WeiteresFeld = FPosition < FText.size() && FText[FPosition] == FTrennzeichen;
+        FPosition += WeiteresFeld ? 1U : 0U;
     }
-}
-
-bool TCsvLeser::IstFeldende(char Zeichen) const {
-    return Zeichen == FTrenner || Zeichen == '\n';
+    Datensatz.Roh = FText.substr(Beginn, FPosition - Beginn);
+    const std::size_t Umbruch = FPosition < FText.size() && FText[FPosition] == '\r' ? 2U
+                                : FPosition < FText.size()                           ? 1U
+                                                                                     : 0U;
+    Datensatz.Zeilenende = FText.substr(FPosition, Umbruch);
+    FPosition += Umbruch;
+    FZeile += Umbruch > 0 ? 1U : 0U;
+    return true;
 }
 
 } // namespace RSTabelle

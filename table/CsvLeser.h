@@ -1,8 +1,17 @@
-// Splits CSV text into records and fields (RFC 4180 quoting), remembering the line of each field.
+// The one CSV tokenizer: RFC 4180 records read straight from the text's bytes, each with its exact
+// bytes, its line break and its line, so that a caller can copy it unchanged or name the place of
+// a fault. The tokenizer never fails; what counts as an error is the caller's decision.
+//
+// - Separator: ';' or ',', whichever occurs more often outside quotes in the first record; ';' on
+//   a tie, also when neither occurs (TrennzeichenErkennen).
+// - A record ends at "\n", at "\r\n" or at the end of the text; a lone '\r' is data. An empty
+//   line is a record of one empty field.
+// - A field that starts with '"' is quoted: it may hold separators, line breaks and doubled
+//   quotes. Text between its closing quote and the next separator is kept as written.
 #pragma once
 
+#include <cstddef>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,43 +19,44 @@
 namespace RSTabelle {
 
 struct TCsvFeld {
-    std::string Text;
-    int Zeile = 0; // line of the text on which the field starts, from 1
+    std::string Text;      // decoded: quotes removed, doubled quotes made single
+    std::size_t Zeile = 0; // physical line, from 1, where the field starts
 };
 
-using TCsvDatensatz = std::vector<TCsvFeld>;
-
-// Malformed quoting; Zeile and Feldnummer (from 1) say where.
-class TCsvFormatFehler : public std::runtime_error {
-public:
-    TCsvFormatFehler(int Zeile, int Feldnummer, const std::string& Meldung);
-    int Zeile;
-    int Feldnummer;
+// A field by its number from 1, and a physical line.
+struct TCsvStelle {
+    std::size_t Feldnummer = 0;
+    std::size_t Zeile = 0;
 };
 
-// ',' or ';', whichever comes first in the first line; ',' when neither does.
-char CsvTrennzeichen(std::string_view Text);
+struct TCsvDatensatz {
+    std::string_view Roh;        // the record's bytes without its line break
+    std::string_view Zeilenende; // "\r\n", "\n", or empty at the end of the text
+    std::size_t Zeile = 0;       // physical line where the record starts
+    std::vector<TCsvFeld> Felder;
+    bool OffenesAnfuehrungszeichen = false; // the last field's quote runs to the end of the text
+    // The first closing quote that more text follows before the separator, and its line.
+    std::optional<TCsvStelle> TextNachAnfuehrung;
+};
 
-// Lines end in LF or CRLF; empty lines are skipped. A quoted field may hold separators, line
-// breaks and doubled quotes. Records are read one at a time so that a caller can name the
-// columns of a faulty field from the header it has already read.
+char TrennzeichenErkennen(std::string_view Text);
+
 class TCsvLeser {
 public:
-    TCsvLeser(std::string_view Text, char Trenner);
-    // Empty at the end of the text. Throws TCsvFormatFehler.
-    std::optional<TCsvDatensatz> Naechster();
+    TCsvLeser(std::string_view Text, char Trennzeichen);
+
+    // Fills Datensatz with the next record; false at the end of the text.
+    bool Naechster(TCsvDatensatz& Datensatz);
 
 private:
-    TCsvDatensatz DatensatzLesen();
-    TCsvFeld FeldLesen(int Feldnummer);
-    std::string ZitatLesen(int Feldnummer);
-    void ZitatEndePruefen(int Feldnummer);
-    [[nodiscard]] bool IstFeldende(char Zeichen) const;
+    void QuotiertesFeldLesen(TCsvDatensatz& Datensatz);
+    void UnquotiertesFeldLesen(std::string& Feld);
+    [[nodiscard]] bool AmZeilenende() const;
 
     std::string_view FText;
-    char FTrenner;
-    std::size_t FPos = 0;
-    int FZeile = 1;
+    char FTrennzeichen;
+    std::size_t FPosition = 0;
+    std::size_t FZeile = 1;
 };
 
 } // namespace RSTabelle

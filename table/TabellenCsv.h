@@ -15,12 +15,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Reads CSV text (UTF-8, byte order mark optional, ',' or ';' as found in the header line,
-// RFC 4180 quoting). Columns are found by header name, letter case ignored; SORTNR, AK, NAME,
-// KATEGORIE, JAHR, METHODE, FORMEL, OPTIONEN and VARW1 to VARM2 are required, ID defaults to
-// the row number and VARW3 to VARM9 to 0, other columns are ignored. An empty number field is
-// null. The result has the 27 columns of TabellenLayout.h, the table property LCID, no change
-// log and every row current. Throws TTabellenCsvFehler.
+// Reads CSV text (UTF-8, byte order mark optional, separator and quoting as TCsvLeser reads
+// them; empty lines are skipped, an unclosed quote or text after a closing quote is an error).
+// Columns are found by header name, letter case ignored; SORTNR, AK, NAME, KATEGORIE, JAHR,
+// METHODE, FORMEL, OPTIONEN and VARW1 to VARM2 are required, ID defaults to the row number and
+// VARW3 to VARM9 to 0, other columns are ignored. An empty number field is null. The result has
+// the 27 columns of TabellenLayout.h, the table property LCID, no change log and every row
+// current. Throws TTabellenCsvFehler.
 TPaket TabellenCsvLesen(std::string_view Inhalt);
 
 // The current rows of a packet that holds the table's columns (found by name, letter case

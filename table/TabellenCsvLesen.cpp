@@ -18,11 +18,13 @@ constexpr std::array<std::string_view, 12> Pflichtspalten{
     "SORTNR", "AK",       "NAME",  "KATEGORIE", "JAHR",  "METHODE",
     "FORMEL", "OPTIONEN", "VARW1", "VARM1",     "VARW2", "VARM2"};
 
+using TFelder = std::vector<TCsvFeld>;
+
 // Field index in the CSV of each table column, empty where the header lacks the column.
 using TSpaltenZuordnung = std::array<std::optional<std::size_t>, TabellenSpalten.size()>;
 
 struct TFehlerort {
-    int Zeile;
+    std::size_t Zeile;
     std::string_view Spalte;
 };
 
@@ -121,22 +123,34 @@ TWert Vorgabewert(const TTabellenspalte& Spalte, std::size_t Zeilennummer) {
     return Spalte.Name == "ID" ? static_cast<double>(Zeilennummer) : 0.0;
 }
 
-std::string Feldbezeichnung(const TCsvDatensatz& Kopf, int Feldnummer) {
-    return Feldnummer <= static_cast<int>(Kopf.size())
-               ? Kopf[static_cast<std::size_t>(Feldnummer - 1)].Text
-               : std::to_string(Feldnummer);
+std::string Feldbezeichnung(const TFelder& Kopf, std::size_t Feldnummer) {
+    return Feldnummer <= Kopf.size() ? Kopf[Feldnummer - 1].Text : std::to_string(Feldnummer);
 }
 
-std::optional<TCsvDatensatz> DatensatzLesen(TCsvLeser& Leser, const TCsvDatensatz& Kopf) {
-    try {
-        return Leser.Naechster();
-    } catch (const TCsvFormatFehler& Format) {
-        Fehler({Format.Zeile, Feldbezeichnung(Kopf, Format.Feldnummer)}, Format.what());
+// The fields of the next record that is not an empty line. Quoting that the tokenizer lets pass
+// is an error here, named by the column of the header read so far.
+std::optional<TFelder> DatensatzLesen(TCsvLeser& Leser, const TFelder& Kopf) {
+    TCsvDatensatz Datensatz;
+    while (Leser.Naechster(Datensatz)) {
+        if (const std::optional<TCsvStelle> Stelle = Datensatz.TextNachAnfuehrung) {
+            Fehler({Stelle->Zeile, Feldbezeichnung(Kopf, Stelle->Feldnummer)},
+                   "Nach dem schließenden Anführungszeichen folgt weiterer Text");
+        }
+        if (Datensatz.OffenesAnfuehrungszeichen) {
+            Fehler({Datensatz.Felder.back().Zeile, Feldbezeichnung(Kopf, Datensatz.Felder.size())},
+                   "Das Anführungszeichen wird nicht geschlossen");
+        }
+        const bool LeereZeile =
+            Datensatz.Felder.size() == 1 && Datensatz.Felder.front().Text.empty();
+        if (!LeereZeile) {
+            return std::move(Datensatz.Felder);
+        }
     }
+    return std::nullopt;
 }
 
-TCsvDatensatz KopfLesen(TCsvLeser& Leser) {
-    std::optional<TCsvDatensatz> Kopf = DatensatzLesen(Leser, {});
+TFelder KopfLesen(TCsvLeser& Leser) {
+    std::optional<TFelder> Kopf = DatensatzLesen(Leser, {});
     if (!Kopf) {
         throw TTabellenCsvFehler("Die Tabelle ist leer: Es fehlt die Kopfzeile");
     }
@@ -148,7 +162,7 @@ std::size_t TabellenIndex(std::string_view Name) {
         std::ranges::find(TabellenSpalten, Name, &TTabellenspalte::Name) - TabellenSpalten.begin());
 }
 
-TSpaltenZuordnung KopfZuordnen(const TCsvDatensatz& Kopf) {
+TSpaltenZuordnung KopfZuordnen(const TFelder& Kopf) {
     TSpaltenZuordnung Zuordnung{};
     for (std::size_t Feld = 0; Feld < Kopf.size(); ++Feld) {
         for (std::size_t Spalte = 0; Spalte < TabellenSpalten.size(); ++Spalte) {
@@ -171,7 +185,7 @@ TSpaltenZuordnung KopfZuordnen(const TCsvDatensatz& Kopf) {
     return Zuordnung;
 }
 
-void FeldanzahlPruefen(const TCsvDatensatz& Datensatz, const TCsvDatensatz& Kopf) {
+void FeldanzahlPruefen(const TFelder& Datensatz, const TFelder& Kopf) {
     const std::string Anzahlen = "die Zeile hat " + std::to_string(Datensatz.size()) +
                                  " Felder, der Kopf " + std::to_string(Kopf.size());
     if (Datensatz.size() < Kopf.size()) {
@@ -184,8 +198,8 @@ void FeldanzahlPruefen(const TCsvDatensatz& Datensatz, const TCsvDatensatz& Kopf
     }
 }
 
-TZeile ZeileLesen(const TCsvDatensatz& Datensatz, const TCsvDatensatz& Kopf,
-                  const TSpaltenZuordnung& Zuordnung, std::size_t Zeilennummer) {
+TZeile ZeileLesen(const TFelder& Datensatz, const TFelder& Kopf, const TSpaltenZuordnung& Zuordnung,
+                  std::size_t Zeilennummer) {
     FeldanzahlPruefen(Datensatz, Kopf);
     TZeile Zeile;
     for (std::size_t Spalte = 0; Spalte < TabellenSpalten.size(); ++Spalte) {
@@ -203,11 +217,11 @@ TPaket TabellenCsvLesen(std::string_view Inhalt) {
     if (Inhalt.starts_with(Bom)) {
         Inhalt.remove_prefix(Bom.size());
     }
-    TCsvLeser Leser(Inhalt, CsvTrennzeichen(Inhalt));
-    const TCsvDatensatz Kopf = KopfLesen(Leser);
+    TCsvLeser Leser(Inhalt, TrennzeichenErkennen(Inhalt));
+    const TFelder Kopf = KopfLesen(Leser);
     const TSpaltenZuordnung Zuordnung = KopfZuordnen(Kopf);
     TPaket Paket = LeeresTabellenPaket();
-    while (std::optional<TCsvDatensatz> Datensatz = DatensatzLesen(Leser, Kopf)) {
+    while (std::optional<TFelder> Datensatz = DatensatzLesen(Leser, Kopf)) {
         Paket.Zeilen.push_back(ZeileLesen(*Datensatz, Kopf, Zuordnung, Paket.Zeilen.size() + 1));
     }
     return Paket;

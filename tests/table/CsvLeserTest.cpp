@@ -1,0 +1,96 @@
+#include "table/CsvLeser.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace TabellenTest {
+namespace {
+
+using RSTabelle::TCsvDatensatz;
+using RSTabelle::TCsvLeser;
+using RSTabelle::TrennzeichenErkennen;
+
+struct TTrennzeichenFall {
+    std::string Text;
+    char Trennzeichen;
+};
+
+class TrennzeichenTest : public testing::TestWithParam<TTrennzeichenFall> {};
+
+TEST_P(TrennzeichenTest, DasHaeufigereAusserhalbVonAnfuehrungszeichenImErstenDatensatz) {
+    EXPECT_EQ(TrennzeichenErkennen(GetParam().Text), GetParam().Trennzeichen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kopfzeilen, TrennzeichenTest,
+                         testing::Values(TTrennzeichenFall{"JAHR,KATEGORIE,OPTIONEN", ','},
+                                         TTrennzeichenFall{"Name;Disziplin;Zeit", ';'},
+                                         TTrennzeichenFall{"Name, Vorname;Disziplin;Zeit", ';'},
+                                         TTrennzeichenFall{"\"Verein; Ort\",Disziplin", ','},
+                                         TTrennzeichenFall{"a,b;c", ';'},
+                                         TTrennzeichenFall{"Disziplin", ';'},
+                                         TTrennzeichenFall{"a;b\nc,d,e,f", ';'},
+                                         TTrennzeichenFall{"\"a,\nb\";c\nd,e", ';'}));
+
+// The records view into Text, which must outlive them.
+std::vector<TCsvDatensatz> AlleDatensaetze(const std::string& Text, char Trennzeichen) {
+    TCsvLeser Leser(Text, Trennzeichen);
+    std::vector<TCsvDatensatz> Datensaetze;
+    for (TCsvDatensatz Datensatz; Leser.Naechster(Datensatz);) {
+        Datensaetze.push_back(Datensatz);
+    }
+    return Datensaetze;
+}
+
+std::vector<std::string> Texte(const TCsvDatensatz& Datensatz) {
+    std::vector<std::string> Ergebnis;
+    for (const RSTabelle::TCsvFeld& Feld : Datensatz.Felder) {
+        Ergebnis.push_back(Feld.Text);
+    }
+    return Ergebnis;
+}
+
+TEST(CsvLeser, DatensaetzeBehaltenIhreBytesZeilenendenUndZeilen) {
+    const std::string Text = "a;\"b\r\nc\";d\r\n\r\ne\rf;\"g\"\"h\"\nletzte";
+
+    const std::vector<TCsvDatensatz> Datensaetze = AlleDatensaetze(Text, ';');
+
+    ASSERT_EQ(Datensaetze.size(), 4U);
+    EXPECT_EQ(Datensaetze[0].Roh, "a;\"b\r\nc\";d");
+    EXPECT_EQ(Datensaetze[0].Zeilenende, "\r\n");
+    EXPECT_EQ(Texte(Datensaetze[0]), (std::vector<std::string>{"a", "b\r\nc", "d"}));
+    EXPECT_EQ(Datensaetze[0].Felder[2].Zeile, 2U);
+    EXPECT_EQ(Datensaetze[1].Roh, "");
+    EXPECT_EQ(Datensaetze[1].Zeile, 3U);
+    EXPECT_EQ(Texte(Datensaetze[1]), std::vector<std::string>{""});
+    EXPECT_EQ(Datensaetze[2].Zeilenende, "\n");
+    EXPECT_EQ(Texte(Datensaetze[2]), (std::vector<std::string>{"e\rf", "g\"h"}));
+    EXPECT_EQ(Datensaetze[3].Roh, "letzte");
+    EXPECT_EQ(Datensaetze[3].Zeilenende, "");
+    EXPECT_EQ(Datensaetze[3].Zeile, 5U);
+    std::string Wieder;
+    for (const TCsvDatensatz& Datensatz : Datensaetze) {
+        EXPECT_FALSE(Datensatz.OffenesAnfuehrungszeichen);
+        EXPECT_FALSE(Datensatz.TextNachAnfuehrung);
+        Wieder += std::string(Datensatz.Roh) + std::string(Datensatz.Zeilenende);
+    }
+    EXPECT_EQ(Wieder, Text);
+}
+
+TEST(CsvLeser, FehlerhafteAnfuehrungszeichenWerdenGemeldetNichtGeworfen) {
+    const std::string Text = "a;\"b\nc\"x;\"d\"y\n\"offen;e\n";
+    const std::vector<TCsvDatensatz> Datensaetze = AlleDatensaetze(Text, ';');
+
+    ASSERT_EQ(Datensaetze.size(), 2U);
+    EXPECT_EQ(Texte(Datensaetze[0]), (std::vector<std::string>{"a", "b\ncx", "dy"}));
+    ASSERT_TRUE(Datensaetze[0].TextNachAnfuehrung);
+    EXPECT_EQ(Datensaetze[0].TextNachAnfuehrung->Feldnummer, 2U);
+    EXPECT_EQ(Datensaetze[0].TextNachAnfuehrung->Zeile, 2U);
+    EXPECT_FALSE(Datensaetze[0].OffenesAnfuehrungszeichen);
+    EXPECT_TRUE(Datensaetze[1].OffenesAnfuehrungszeichen);
+    EXPECT_EQ(Datensaetze[1].Roh, "\"offen;e\n");
+    EXPECT_EQ(Texte(Datensaetze[1]), std::vector<std::string>{"offen;e\n"});
+}
+
+} // namespace
+} // namespace TabellenTest
