@@ -98,7 +98,24 @@ void TClientDataSet::LoadFromFile(const std::filesystem::path& Datei) {
 
 void TClientDataSet::LoadFromBytes(std::span<const std::uint8_t> Bytes) {
     Close();
-    auto Zeilen = AktuelleZeilenLesen(Bytes);
+    Oeffnen(AktuelleZeilenLesen(Bytes));
+}
+
+// Checked here, as a packet built in memory has not passed the reader.
+void TClientDataSet::LoadFromPaket(TPaket Paket) {
+    Close();
+    for (std::size_t Index = 0; Index < Paket.Zeilen.size(); ++Index) {
+        if (Paket.Zeilen[Index].Werte.size() != Paket.Spalten.size()) {
+            throw TPaketFehler("Row " + std::to_string(Index) + " holds " +
+                               std::to_string(Paket.Zeilen[Index].Werte.size()) + " values for " +
+                               std::to_string(Paket.Spalten.size()) + " columns.");
+        }
+    }
+    SpaltennamenEindeutigMachen(Paket.Spalten);
+    Oeffnen(AktuelleZeilenAus(std::move(Paket)));
+}
+
+void TClientDataSet::Oeffnen(TAktuelleZeilen&& Zeilen) {
     FSpalten = std::move(Zeilen.Spalten);
     FWerte = std::move(Zeilen.Werte);
     FZeilenzahl = Zeilen.Zeilenzahl;

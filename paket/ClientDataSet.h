@@ -16,6 +16,8 @@
 
 namespace RSTabelle {
 
+struct TAktuelleZeilen;
+
 // Errors of the table object; what() is "<name>: <message>" in UTF-8.
 class TDatenmengenFehler : public std::runtime_error {
 public:
@@ -30,6 +32,8 @@ public:
     // Opening throws TPaketFehler and leaves the data set closed.
     void LoadFromFile(const std::filesystem::path& Datei);
     void LoadFromBytes(std::span<const std::uint8_t> Bytes);
+    // A packet already read, or built with one value per column in every row.
+    void LoadFromPaket(TPaket Paket);
     bool Active() const;
     void Close();
 
@@ -45,6 +49,7 @@ public:
     std::u16string FeldAlsText(std::string_view Spaltenname) const;
 
 private:
+    void Oeffnen(TAktuelleZeilen&& Zeilen);
     // Takes a view, so that callers on the hot path build no string until it throws.
     [[noreturn]] void Fehler(std::string_view Meldung) const;
     void OffenPruefen() const {

@@ -103,5 +103,7 @@ struct TAktuelleZeilen {
 };
 // Reads like PaketLesen and keeps only the current rows.
 TAktuelleZeilen AktuelleZeilenLesen(std::span<const std::uint8_t> Bytes);
+// The current rows of a packet that PaketLesen has read.
+TAktuelleZeilen AktuelleZeilenAus(TPaket Paket);
 
 } // namespace RSTabelle

@@ -225,19 +225,6 @@ TPaket BinaerLesen(std::span<const std::uint8_t> Bytes) {
     return Paket;
 }
 
-TAktuelleZeilen NurAktuelle(TPaket Paket) {
-    TAktuelleZeilen Ergebnis;
-    Ergebnis.Spalten = std::move(Paket.Spalten);
-    Ergebnis.Werte.reserve(Paket.Zeilen.size() * Ergebnis.Spalten.size());
-    for (auto& Zeile : Paket.Zeilen) {
-        if (IstAktuell(Zeile.Status)) {
-            std::move(Zeile.Werte.begin(), Zeile.Werte.end(), std::back_inserter(Ergebnis.Werte));
-            ++Ergebnis.Zeilenzahl;
-        }
-    }
-    return Ergebnis;
-}
-
 // Rows that are not current are dropped as soon as they are read. A value in state
 // "unchanged" needs the earlier rows, so such a packet is read again in full.
 TAktuelleZeilen AktuelleBinaerLesen(std::span<const std::uint8_t> Bytes) {
@@ -259,7 +246,7 @@ TAktuelleZeilen AktuelleBinaerLesen(std::span<const std::uint8_t> Bytes) {
         }
     }
     if (MitUnveraendert) {
-        return NurAktuelle(BinaerLesen(Bytes));
+        return AktuelleZeilenAus(BinaerLesen(Bytes));
     }
     SpaltennamenEindeutigMachen(Paket.Spalten);
     Ergebnis.Spalten = std::move(Paket.Spalten);
@@ -268,12 +255,26 @@ TAktuelleZeilen AktuelleBinaerLesen(std::span<const std::uint8_t> Bytes) {
 
 } // namespace
 
+TAktuelleZeilen AktuelleZeilenAus(TPaket Paket) {
+    TAktuelleZeilen Ergebnis;
+    Ergebnis.Spalten = std::move(Paket.Spalten);
+    Ergebnis.Werte.reserve(Paket.Zeilen.size() * Ergebnis.Spalten.size());
+    for (auto& Zeile : Paket.Zeilen) {
+        if (IstAktuell(Zeile.Status)) {
+            std::move(Zeile.Werte.begin(), Zeile.Werte.end(), std::back_inserter(Ergebnis.Werte));
+            ++Ergebnis.Zeilenzahl;
+        }
+    }
+    return Ergebnis;
+}
+
 TPaket PaketLesen(std::span<const std::uint8_t> Bytes) {
     return IstBinaer(Bytes) ? BinaerLesen(Bytes) : PaketAusXmlLesen(Bytes);
 }
 
 TAktuelleZeilen AktuelleZeilenLesen(std::span<const std::uint8_t> Bytes) {
-    return IstBinaer(Bytes) ? AktuelleBinaerLesen(Bytes) : NurAktuelle(PaketAusXmlLesen(Bytes));
+    return IstBinaer(Bytes) ? AktuelleBinaerLesen(Bytes)
+                            : AktuelleZeilenAus(PaketAusXmlLesen(Bytes));
 }
 
 } // namespace RSTabelle

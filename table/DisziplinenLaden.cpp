@@ -66,6 +66,19 @@ std::unique_ptr<TDisziplin> DisziplinLesen(const TClientDataSet& Tabelle) {
     return Disziplin;
 }
 
+// Collected first, so that a failing read leaves the caller's list as it was.
+void ZeilenLesen(TClientDataSet& ClientDataSet1, RSDisziplinen::TDisziplinenListe& Liste) {
+    std::vector<std::unique_ptr<TDisziplin>> Neue;
+    ClientDataSet1.First();
+    while (!ClientDataSet1.Eof()) {
+        Neue.push_back(DisziplinLesen(ClientDataSet1));
+        ClientDataSet1.Next();
+    }
+    for (std::unique_ptr<TDisziplin>& Disziplin : Neue) {
+        Liste.Add(std::move(Disziplin));
+    }
+}
+
 } // namespace
 
 // Cuts the file name from its last dot on. Without a program path there is no side file.
@@ -88,16 +101,18 @@ void DisziplinenLaden(RSDisziplinen::TDisziplinenListe& Liste,
                       const std::filesystem::path& Programmpfad) {
     TClientDataSet ClientDataSet1;
     TabelleOeffnen(ClientDataSet1, Dateiname.empty() ? SeitendateiPfad(Programmpfad) : Dateiname);
-    // Collected first, so that a failing read leaves the caller's list as it was.
-    std::vector<std::unique_ptr<TDisziplin>> Neue;
-    ClientDataSet1.First();
-    while (!ClientDataSet1.Eof()) {
-        Neue.push_back(DisziplinLesen(ClientDataSet1));
-        ClientDataSet1.Next();
-    }
-    for (std::unique_ptr<TDisziplin>& Disziplin : Neue) {
-        Liste.Add(std::move(Disziplin));
-    }
+    ZeilenLesen(ClientDataSet1, Liste);
+}
+
+void DisziplinenLaden(RSDisziplinen::TDisziplinenListe& Liste,
+                      std::span<const std::uint8_t> Bytes) {
+    DisziplinenLaden(Liste, PaketLesen(Bytes));
+}
+
+void DisziplinenLaden(RSDisziplinen::TDisziplinenListe& Liste, TPaket Paket) {
+    TClientDataSet ClientDataSet1;
+    ClientDataSet1.LoadFromPaket(std::move(Paket));
+    ZeilenLesen(ClientDataSet1, Liste);
 }
 
 } // namespace RSTabelle

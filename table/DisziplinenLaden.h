@@ -2,9 +2,12 @@
 // into discipline records.
 #pragma once
 
+#include "paket/Paket.h"
 #include "scoring/RSDisziplinen.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <span>
 
 namespace RSTabelle {
 
@@ -17,5 +20,11 @@ std::filesystem::path SeitendateiPfad(const std::filesystem::path& Programmpfad)
 void DisziplinenLaden(RSDisziplinen::TDisziplinenListe& Liste,
                       const std::filesystem::path& Dateiname,
                       const std::filesystem::path& Programmpfad);
+
+// The same from a packet already at hand, for callers without files: read from Bytes (throws
+// TPaketFehler with the reader's reason), or given as Paket. Throws TDatenmengenFehler for a
+// missing column; Liste then keeps what it held.
+void DisziplinenLaden(RSDisziplinen::TDisziplinenListe& Liste, std::span<const std::uint8_t> Bytes);
+void DisziplinenLaden(RSDisziplinen::TDisziplinenListe& Liste, TPaket Paket);
 
 } // namespace RSTabelle

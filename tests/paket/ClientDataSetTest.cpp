@@ -217,6 +217,25 @@ TEST(ClientDataSet, LiestEineDatei) {
     EXPECT_EQ(Datenmenge.FeldAlsInteger("SORTNR"), 60);
 }
 
+TEST(ClientDataSet, OeffnetEinGelesenesPaketWieSeineBytes) {
+    const TPaket Paket = Tabelle({Zeile({1.0, std::int64_t{5}, std::string("AK 12"), 3190.0}, 0x02),
+                                  Zeile({2.0, std::int64_t{6}, std::string("AK 13"), 3191.5})});
+    TClientDataSet Datenmenge;
+    Datenmenge.LoadFromPaket(PaketLesen(PaketSchreiben(Paket)));
+    Datenmenge.First();
+    EXPECT_EQ(Datenmenge.FeldAlsInteger("sortnr"), 6);
+    EXPECT_EQ(Datenmenge.FeldAlsInteger("VARW1"), 3192);
+    Datenmenge.Next();
+    EXPECT_TRUE(Datenmenge.Eof());
+}
+
+// A packet built in memory has not passed the reader's checks.
+TEST(ClientDataSet, PaketMitZuKurzerZeileWirdNichtGeoeffnet) {
+    auto Datenmenge = Geoeffnet(Tabelle({}));
+    EXPECT_THROW(Datenmenge.LoadFromPaket(Tabelle({Zeile({1.0, std::int64_t{5}})})), TPaketFehler);
+    EXPECT_FALSE(Datenmenge.Active());
+}
+
 TEST(ClientDataSet, HinterDerLetztenZeileGibtEsKeinFeld) {
     auto Datenmenge = Geoeffnet(Tabelle({}));
     Datenmenge.First();

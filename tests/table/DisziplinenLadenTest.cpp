@@ -321,6 +321,55 @@ TEST_F(DisziplinenLadenTest, UnlesbareSeitendateiMeldetGeschlosseneDatenmenge) {
     }
 }
 
+// Without files: the same records from the packet's bytes or from the packet itself.
+TEST(DisziplinenLadenOhneDatei, BytesUndPaketGebenDieEingebauteTabelleWieDerPfad) {
+    const auto Eingebaut = RSTabelle::EingebautesPaket();
+    TDisziplinenListe AusDemPfad;
+    DisziplinenLaden(AusDemPfad, {}, "/nicht/vorhanden/tessaro");
+    TDisziplinenListe AusBytes;
+    DisziplinenLaden(AusBytes, Eingebaut);
+    TDisziplinenListe AusDemPaket;
+    DisziplinenLaden(AusDemPaket, RSTabelle::PaketLesen(Eingebaut));
+
+    ASSERT_EQ(AusBytes.Count(), EingebauteZeilen);
+    ASSERT_EQ(AusDemPaket.Count(), EingebauteZeilen);
+    for (int Index = 0; Index < EingebauteZeilen; ++Index) {
+        for (const TDisziplinenListe* Liste : {&AusBytes, &AusDemPaket}) {
+            const TDisziplin& Disziplin = Liste->Items(Index);
+            EXPECT_EQ(Disziplin.BezeichnungLang(), AusDemPfad.Items(Index).BezeichnungLang());
+            EXPECT_EQ(Disziplin.VariablenM(1), AusDemPfad.Items(Index).VariablenM(1));
+        }
+    }
+}
+
+TEST(DisziplinenLadenOhneDatei, PaketGibtNurAktuelleZeilenUndMeldetFehlendeSpalten) {
+    TPaket Paket = BeispielPaket(3);
+    Paket.Zeilen[1].Status = RSTabelle::Zeilenstatus::Geloescht;
+    TDisziplinenListe Liste;
+    DisziplinenLaden(Liste, Paket);
+    ASSERT_EQ(Liste.Count(), 2);
+    EXPECT_EQ(Liste.Items(1).SortNr(), 3);
+
+    SpalteEntfernen(Paket, "VARM9");
+    try {
+        DisziplinenLaden(Liste, Paket);
+        ADD_FAILURE() << "kein Fehler";
+    } catch (const TDatenmengenFehler& Fehler) {
+        EXPECT_EQ(Fehler.what(), FeldFehlt("VARM9"));
+    }
+    EXPECT_EQ(Liste.Count(), 2);
+}
+
+TEST(DisziplinenLadenOhneDatei, UnlesbareBytesNennenDenGrundDesLesers) {
+    const std::string Text = "Dies ist keine Tabelle.";
+    TDisziplinenListe Liste;
+    EXPECT_THROW(
+        DisziplinenLaden(
+            Liste, std::span(reinterpret_cast<const std::uint8_t*>(Text.data()), Text.size())),
+        RSTabelle::TPaketFehler);
+    EXPECT_EQ(Liste.Count(), 0);
+}
+
 struct TPfadFall {
     std::filesystem::path Programm;
     std::filesystem::path Seitendatei;
