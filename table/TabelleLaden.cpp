@@ -1,30 +1,33 @@
-#include "cli/TabelleLaden.h"
+#include "table/TabelleLaden.h"
 
-#include "cli/Fehler.h"
 #include "paket/ClientDataSet.h"
 #include "paket/Textkodierung.h"
 #include "table/DisziplinenLaden.h"
 
 #include <charconv>
 
-namespace RSKommandozeile {
+namespace RSTabelle {
+
+void TabellendateiPruefen(const std::filesystem::path& Tabellendatei) {
+    std::error_code Fehlercode;
+    if (!Tabellendatei.empty() && !std::filesystem::is_regular_file(Tabellendatei, Fehlercode)) {
+        throw TTabellenFehler("Tabellendatei „" + Tabellendatei.string() +
+                              "“ nicht gefunden (oder keine gewöhnliche Datei).");
+    }
+}
 
 RSDisziplinen::TDisziplinenListe
 DisziplinenLadenSortiert(const std::filesystem::path& Tabellendatei) {
-    std::error_code Fehlercode;
-    if (!Tabellendatei.empty() && !std::filesystem::is_regular_file(Tabellendatei, Fehlercode)) {
-        throw TEingabeFehler("Tabellendatei „" + Tabellendatei.string() +
-                             "“ nicht gefunden (oder keine gewöhnliche Datei).");
-    }
+    TabellendateiPruefen(Tabellendatei);
     RSDisziplinen::TDisziplinenListe Liste;
     try {
         // No program path: the loader then has no side file to look for.
-        RSTabelle::DisziplinenLaden(Liste, Tabellendatei, {});
-    } catch (const RSTabelle::TDatenmengenFehler& Fehler) {
+        DisziplinenLaden(Liste, Tabellendatei, {});
+    } catch (const TDatenmengenFehler& Fehler) {
         const std::string Quelle = Tabellendatei.empty()
                                        ? "Die Tabelle"
                                        : "Tabellendatei „" + Tabellendatei.string() + "“";
-        throw TEingabeFehler(Quelle + " kann nicht geladen werden: " + Fehler.what());
+        throw TTabellenFehler(Quelle + " kann nicht geladen werden: " + Fehler.what());
     }
     Liste.Sort(RSDisziplinen::DisziplinenVergleich);
     return Liste;
@@ -34,8 +37,8 @@ TDisziplinenSuche::TDisziplinenSuche(const RSDisziplinen::TDisziplinenListe& Lis
     : FListe(Liste) {
     for (int Nummer = 0; Nummer < Liste.Count(); ++Nummer) {
         // The first record of a designation wins, as the first chooser entry would.
-        FNummerNachBezeichnung.try_emplace(
-            RSTabelle::Utf16ZuUtf8(Liste.Items(Nummer).BezeichnungLang()), Nummer);
+        FNummerNachBezeichnung.try_emplace(Utf16ZuUtf8(Liste.Items(Nummer).BezeichnungLang()),
+                                           Nummer);
     }
 }
 
@@ -56,21 +59,4 @@ TDisziplinenSuche::Finden(std::string_view NummerOderBezeichnung) const {
     return Nummer >= 0 && Nummer < FListe.Count() ? &FListe.Items(Nummer) : nullptr;
 }
 
-const RSDisziplinen::TDisziplin&
-TDisziplinenSuche::Benoetigen(std::string_view NummerOderBezeichnung) const {
-    const RSDisziplinen::TDisziplin* Disziplin = Finden(NummerOderBezeichnung);
-    if (Disziplin == nullptr && FListe.Count() == 0) {
-        throw TEingabeFehler("Disziplin „" + std::string(NummerOderBezeichnung) +
-                             "“ nicht gefunden: die Tabelle enthält keine Disziplin.");
-    }
-    if (Disziplin == nullptr) {
-        throw TEingabeFehler("Disziplin „" + std::string(NummerOderBezeichnung) +
-                             "“ nicht gefunden: erwartet wird die lange Bezeichnung oder die NR "
-                             "von 0 bis " +
-                             std::to_string(FListe.Count() - 1) +
-                             " (siehe „rspunkte disziplinen“).");
-    }
-    return *Disziplin;
-}
-
-} // namespace RSKommandozeile
+} // namespace RSTabelle

@@ -5,15 +5,26 @@
 #include "scoring/RSDisziplinen.h"
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
-namespace RSKommandozeile {
+namespace RSTabelle {
+
+// A table that cannot be found or loaded; what() is the complete German message.
+class TTabellenFehler : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Throws TTabellenFehler unless Tabellendatei is empty (the built-in table) or names a regular
+// file (links followed).
+void TabellendateiPruefen(const std::filesystem::path& Tabellendatei);
 
 // Loads with the window's loader and sorts with the window's order. An empty Tabellendatei means
 // the built-in table, never a file beside the executable; a named Tabellendatei must exist (the
-// loader would quietly use the built-in table instead). Throws TEingabeFehler.
+// loader would quietly use the built-in table instead). Throws TTabellenFehler.
 RSDisziplinen::TDisziplinenListe
 DisziplinenLadenSortiert(const std::filesystem::path& Tabellendatei);
 
@@ -25,12 +36,10 @@ public:
     // nullptr when nothing matches.
     [[nodiscard]] const RSDisziplinen::TDisziplin*
     Finden(std::string_view NummerOderBezeichnung) const;
-    // Like Finden, but throws TEingabeFehler with a German message when nothing matches.
-    const RSDisziplinen::TDisziplin& Benoetigen(std::string_view NummerOderBezeichnung) const;
 
 private:
     const RSDisziplinen::TDisziplinenListe& FListe;
     std::unordered_map<std::string, int> FNummerNachBezeichnung; // UTF-8 designation
 };
 
-} // namespace RSKommandozeile
+} // namespace RSTabelle

@@ -1,17 +1,16 @@
-#include "cli/TabellePruefen.h"
+#include "table/TabellePruefen.h"
 
 #include "paket/Textkodierung.h"
+#include "scoring/Methoden.h"
 
-#include <map>
-
-namespace RSKommandozeile {
+namespace RSTabelle {
 
 namespace {
 
 using RSDisziplinen::TDisziplin;
 
-std::string Zitiert(const std::u16string& Text) {
-    return "„" + RSTabelle::Utf16ZuUtf8(Text) + "“";
+std::string Zitiert(std::u16string_view Text) {
+    return "„" + Utf16ZuUtf8(Text) + "“";
 }
 
 bool GleicherSortierschluessel(const TDisziplin& A, const TDisziplin& B) {
@@ -26,23 +25,18 @@ std::string SortierschluesselText(const TDisziplin& Disziplin) {
 }
 
 void MethodePruefen(const TDisziplin& Disziplin, std::vector<std::string>& Verletzungen) {
-    static const std::map<std::int32_t, std::u16string> Formeltexte = {
-        {1, u"<quadratisch-lineare Berechnungsformel>"},
-        {2, u"<lineare Berechnungsformel>"},
-        {4, u"<Internationaler Deutschlandpokal>"},
-    };
-    const std::int32_t Methode = Disziplin.BerechnungsArt();
+    const std::int32_t Nummer = Disziplin.BerechnungsArt();
+    const RSBerechnung::TMethode* Methode = RSBerechnung::MethodeZu(Nummer);
     const std::string Wer = Zitiert(Disziplin.BezeichnungLang());
-    if (Methode < 0 || Methode > 4) {
-        Verletzungen.push_back("Unbekannte Methode " + std::to_string(Methode) +
+    if (Methode == nullptr) {
+        Verletzungen.push_back("Unbekannte Methode " + std::to_string(Nummer) +
                                " (erlaubt 0 bis 4): " + Wer);
         return;
     }
-    const auto Formel = Formeltexte.find(Methode);
-    if (Formel != Formeltexte.end() && Disziplin.Formel() != Formel->second) {
-        Verletzungen.push_back("Methode " + std::to_string(Methode) + " ohne ihren Formeltext " +
-                               Zitiert(Formel->second) + " (steht: " + Zitiert(Disziplin.Formel()) +
-                               "): " + Wer);
+    if (!Methode->Formeltext.empty() && Disziplin.Formel() != Methode->Formeltext) {
+        Verletzungen.push_back("Methode " + std::to_string(Nummer) + " ohne ihren Formeltext " +
+                               Zitiert(Methode->Formeltext) +
+                               " (steht: " + Zitiert(Disziplin.Formel()) + "): " + Wer);
     }
 }
 
@@ -64,4 +58,4 @@ std::vector<std::string> InvariantenVerletzungen(const RSDisziplinen::TDisziplin
     return Verletzungen;
 }
 
-} // namespace RSKommandozeile
+} // namespace RSTabelle

@@ -1,0 +1,12 @@
+// A table packet reduced to what the loader sees, for writing it out again.
+#pragma once
+
+#include "paket/Paket.h"
+
+namespace RSTabelle {
+
+// The current rows only, each stored as plain unchanged row, and no change log: what the
+// loader sees, without the history of edits.
+TPaket AktuelleZeilen(const TPaket& Paket);
+
+} // namespace RSTabelle
