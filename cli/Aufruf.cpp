@@ -1,8 +1,10 @@
 #include "cli/Aufruf.h"
 
 #include "cli/Fehler.h"
-#include "cli/Zahlformat.h"
-#include "cli/ZeitText.h"
+#include "paket/Textkodierung.h"
+#include "scoring/Punktetext.h"
+#include "scoring/Zeiteingabe.h"
+#include "table/TabelleLaden.h"
 
 #include <iostream>
 #include <map>
@@ -91,8 +93,25 @@ void StrafpunkteOptionAnlegen(CLI::App& Befehl, std::int32_t& Strafpunkte) {
         ->check(Bereich(-6, 9999));
 }
 
+const RSDisziplinen::TDisziplin& DisziplinBenoetigen(const RSDisziplinen::TDisziplinenListe& Liste,
+                                                     const std::string& Text) {
+    const RSDisziplinen::TDisziplin* Disziplin = RSTabelle::TDisziplinenSuche(Liste).Finden(Text);
+    if (Disziplin == nullptr && Liste.Count() == 0) {
+        throw TEingabeFehler("Disziplin „" + Text +
+                             "“ nicht gefunden: die Tabelle enthält keine Disziplin.");
+    }
+    if (Disziplin == nullptr) {
+        throw TEingabeFehler("Disziplin „" + Text +
+                             "“ nicht gefunden: erwartet wird die lange Bezeichnung oder die NR "
+                             "von 0 bis " +
+                             std::to_string(Liste.Count() - 1) +
+                             " (siehe „rspunkte disziplinen“).");
+    }
+    return *Disziplin;
+}
+
 std::int32_t ZeitAusText(const std::string& Text, const std::string& Wo) {
-    const std::optional<std::int32_t> Zeit = ZeitLesen(Text);
+    const std::optional<std::int32_t> Zeit = RSBerechnung::ZeitLesen(RSTabelle::Utf8ZuUtf16(Text));
     if (!Zeit) {
         throw TEingabeFehler(Wo + ": „" + Text +
                              "“ ist keine Zeit der Form m:ss,hh oder mm:ss,hh (Sekunden unter 60, "
@@ -102,7 +121,8 @@ std::int32_t ZeitAusText(const std::string& Text, const std::string& Wo) {
 }
 
 std::int32_t PunkteAusText(const std::string& Text, const std::string& Wo) {
-    const std::optional<std::int32_t> Punkte = PunkteLesen(Text);
+    const std::optional<std::int32_t> Punkte =
+        RSBerechnung::PunkteLesen(RSTabelle::Utf8ZuUtf16(Text));
     if (!Punkte) {
         throw TEingabeFehler(Wo + ": „" + Text +
                              "“ ist keine Punktzahl (z. B. 1000, 987,5 oder 987.55; höchstens "

@@ -2,6 +2,8 @@
 // that several commands share.
 #pragma once
 
+#include "scoring/RSDisziplinen.h"
+
 #include <CLI/CLI.hpp>
 #include <cstdint>
 #include <string>
@@ -30,6 +32,11 @@ void DisziplinArgumentAnlegen(CLI::App& Befehl, std::string& Disziplin);
 void TabellenOptionAnlegen(CLI::App& Befehl, std::string& Datei);
 // --strafpunkte N, -6 to 9999 like the window's penalty field.
 void StrafpunkteOptionAnlegen(CLI::App& Befehl, std::int32_t& Strafpunkte);
+
+// The discipline that Text names by long designation or NR; throws TEingabeFehler naming what
+// is expected when there is none.
+const RSDisziplinen::TDisziplin& DisziplinBenoetigen(const RSDisziplinen::TDisziplinenListe& Liste,
+                                                     const std::string& Text);
 
 // Reads Text with ZeitLesen; throws TEingabeFehler naming Wo when it is no valid time.
 std::int32_t ZeitAusText(const std::string& Text, const std::string& Wo);

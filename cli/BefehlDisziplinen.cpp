@@ -2,8 +2,8 @@
 #include "cli/Aufruf.h"
 #include "cli/Befehle.h"
 #include "cli/DateiZugriff.h"
-#include "cli/TabelleLaden.h"
 #include "paket/Textkodierung.h"
+#include "table/TabelleLaden.h"
 
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -56,7 +56,8 @@ nlohmann::json AlsJson(int Nummer, const RSDisziplinen::TDisziplin& Disziplin) {
 }
 
 void DisziplinenAuflisten(const TDisziplinenOptionen& Optionen) {
-    const RSDisziplinen::TDisziplinenListe Liste = DisziplinenLadenSortiert(Optionen.Tabelle);
+    const RSDisziplinen::TDisziplinenListe Liste =
+        RSTabelle::DisziplinenLadenSortiert(Optionen.Tabelle);
     const std::u16string Suche = Kleingeschrieben(RSTabelle::Utf8ZuUtf16(Optionen.Suche));
     std::string Text;
     nlohmann::json Json = nlohmann::json::array();

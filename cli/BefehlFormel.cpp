@@ -2,8 +2,8 @@
 #include "cli/Aufruf.h"
 #include "cli/Befehle.h"
 #include "cli/DateiZugriff.h"
-#include "cli/ZeitText.h"
 #include "scoring/RSDisziplinen.h"
+#include "scoring/Zeiteingabe.h"
 
 namespace RSKommandozeile {
 
@@ -73,7 +73,7 @@ void FormelBefehlAnlegen(CLI::App& App) {
             ->add_option("--hundertstel", Optionen->Hundertstel,
                          "Zeit in Hundertstelsekunden, 0 bis 599999 (statt --zeit)")
             ->type_name("T")
-            ->check(Bereich(0, ZeitMaximum))
+            ->check(Bereich(0, RSBerechnung::ZeitMaximum))
             ->excludes(ZeitOption);
     ZeitOption->excludes(HundertstelOption);
     StrafpunkteOptionAnlegen(*Befehl, Optionen->Strafpunkte);

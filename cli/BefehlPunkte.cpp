@@ -2,10 +2,10 @@
 #include "cli/Aufruf.h"
 #include "cli/Befehle.h"
 #include "cli/DateiZugriff.h"
-#include "cli/TabelleLaden.h"
-#include "cli/Zahlformat.h"
-#include "cli/ZeitText.h"
+#include "cli/Textausgabe.h"
 #include "paket/Textkodierung.h"
+#include "scoring/Ergebnis.h"
+#include "table/TabelleLaden.h"
 
 #include <nlohmann/json.hpp>
 
@@ -21,104 +21,64 @@ struct TPunkteOptionen {
     bool Json = false;
 };
 
-// The window's result labels for one recalculation.
-struct TErgebnis {
+// The inputs beside what the window shows for them.
+struct TAnzeige {
     std::string Bezeichnung;
     std::int32_t Zeit = 0;
     std::int32_t Strafpunkte = 0;
-    std::int32_t PunkteW = 0;
-    std::int32_t PunkteM = 0;
-    std::int32_t V1W = 0;
-    std::int32_t V1M = 0;
-    std::string ZeitV1W = "0:00,00";
-    std::string ZeitV1M = "0:00,00";
-    std::string V1Bedeutung;
-    std::string Formel;
-    std::string Altersklasse; // empty unless the discipline depends on the age class
+    RSDisziplinen::TErgebnis Ergebnis;
 };
 
-std::string V1Bedeutung(std::int32_t BerechnungsArt) {
-    switch (BerechnungsArt) {
-    case 1:
-    case 4:
-        return "REC-Werte";
-    case 2:
-        return "Idealpunktzahl";
-    case 3:
-        return "Maximalpunktzahl";
-    default:
-        return "";
-    }
-}
-
-TErgebnis ErgebnisBerechnen(const RSDisziplinen::TDisziplin& Disziplin, std::int32_t Zeit,
-                            std::int32_t Strafpunkte) {
+std::string AlsText(const TAnzeige& Anzeige) {
     using RSTabelle::Utf16ZuUtf8;
-    TErgebnis Ergebnis;
-    Ergebnis.Bezeichnung = Utf16ZuUtf8(Disziplin.BezeichnungLang());
-    Ergebnis.Zeit = Zeit;
-    Ergebnis.Strafpunkte = Strafpunkte;
-    Ergebnis.PunkteW = Disziplin.PunkteBerechnungHun(Zeit, Strafpunkte, 0, true);
-    Ergebnis.PunkteM = Disziplin.PunkteBerechnungHun(Zeit, Strafpunkte, 0, false);
-    Ergebnis.V1W = Disziplin.VariablenW(1);
-    Ergebnis.V1M = Disziplin.VariablenM(1);
-    if (Disziplin.BerechnungsArt() == 1 || Disziplin.BerechnungsArt() == 4) {
-        Ergebnis.ZeitV1W = ZeitText(Ergebnis.V1W);
-        Ergebnis.ZeitV1M = ZeitText(Ergebnis.V1M);
-    }
-    Ergebnis.V1Bedeutung = V1Bedeutung(Disziplin.BerechnungsArt());
-    Ergebnis.Formel = Utf16ZuUtf8(Disziplin.Formel());
-    if (Disziplin.IstAltersklassenabhaengig()) {
-        Ergebnis.Altersklasse = Utf16ZuUtf8(Disziplin.Altersklasse());
-    }
-    return Ergebnis;
-}
-
-std::string AlsText(const TErgebnis& Ergebnis) {
-    std::string Text = "Disziplin:             " + Ergebnis.Bezeichnung + '\n' +
-                       "Zeit (T):              " + ZeitText(Ergebnis.Zeit) + '\n' +
+    const RSDisziplinen::TErgebnis& Ergebnis = Anzeige.Ergebnis;
+    const std::string V1Bedeutung = Utf16ZuUtf8(Ergebnis.V1Bedeutung);
+    std::string Text = "Disziplin:             " + Anzeige.Bezeichnung + '\n' +
+                       "Zeit (T):              " + ZeitText(Anzeige.Zeit) + '\n' +
                        "Punkte (w/m):          " + PunkteText(Ergebnis.PunkteW) + " / " +
                        PunkteText(Ergebnis.PunkteM) + '\n' +
                        "Zusatzinfo (V1, w/m):  " + PunkteText(Ergebnis.V1W) + " / " +
-                       PunkteText(Ergebnis.V1M) +
-                       (Ergebnis.V1Bedeutung.empty() ? "" : "  " + Ergebnis.V1Bedeutung) + '\n' +
-                       "V1 als Zeit (w/m):     " + Ergebnis.ZeitV1W + " / " + Ergebnis.ZeitV1M +
-                       '\n' + "Berechnungsinfo:       " + Ergebnis.Formel + '\n';
+                       PunkteText(Ergebnis.V1M) + (V1Bedeutung.empty() ? "" : "  " + V1Bedeutung) +
+                       '\n' + "V1 als Zeit (w/m):     " + Utf16ZuUtf8(Ergebnis.ZeitV1W) + " / " +
+                       Utf16ZuUtf8(Ergebnis.ZeitV1M) + '\n' +
+                       "Berechnungsinfo:       " + Utf16ZuUtf8(Ergebnis.Formel) + '\n';
     if (!Ergebnis.Altersklasse.empty()) {
-        Text += "Altersklasse:          " + Ergebnis.Altersklasse + '\n';
+        Text += "Altersklasse:          " + Utf16ZuUtf8(Ergebnis.Altersklasse) + '\n';
     }
-    if (Ergebnis.Strafpunkte > 0) {
-        Text += "SP: " + std::to_string(Ergebnis.Strafpunkte) + '\n';
+    if (!Ergebnis.StrafpunkteHinweis.empty()) {
+        Text += Utf16ZuUtf8(Ergebnis.StrafpunkteHinweis) + '\n';
     }
     return Text;
 }
 
-std::string AlsJson(const TErgebnis& Ergebnis) {
-    const nlohmann::json Json = {{"bezeichnung", Ergebnis.Bezeichnung},
-                                 {"zeit", Ergebnis.Zeit},
-                                 {"strafpunkte", Ergebnis.Strafpunkte},
+std::string AlsJson(const TAnzeige& Anzeige) {
+    using RSTabelle::Utf16ZuUtf8;
+    const RSDisziplinen::TErgebnis& Ergebnis = Anzeige.Ergebnis;
+    const nlohmann::json Json = {{"bezeichnung", Anzeige.Bezeichnung},
+                                 {"zeit", Anzeige.Zeit},
+                                 {"strafpunkte", Anzeige.Strafpunkte},
                                  {"punkte_w", Ergebnis.PunkteW},
                                  {"punkte_m", Ergebnis.PunkteM},
                                  {"v1_w", Ergebnis.V1W},
                                  {"v1_m", Ergebnis.V1M},
-                                 {"v1_zeit_w", Ergebnis.ZeitV1W},
-                                 {"v1_zeit_m", Ergebnis.ZeitV1M},
-                                 {"v1_bedeutung", Ergebnis.V1Bedeutung},
-                                 {"formel", Ergebnis.Formel},
-                                 {"altersklasse", Ergebnis.Altersklasse},
-                                 {"sp_hinweis", Ergebnis.Strafpunkte > 0
-                                                    ? "SP: " + std::to_string(Ergebnis.Strafpunkte)
-                                                    : std::string()}};
+                                 {"v1_zeit_w", Utf16ZuUtf8(Ergebnis.ZeitV1W)},
+                                 {"v1_zeit_m", Utf16ZuUtf8(Ergebnis.ZeitV1M)},
+                                 {"v1_bedeutung", Utf16ZuUtf8(Ergebnis.V1Bedeutung)},
+                                 {"formel", Utf16ZuUtf8(Ergebnis.Formel)},
+                                 {"altersklasse", Utf16ZuUtf8(Ergebnis.Altersklasse)},
+                                 {"sp_hinweis", Utf16ZuUtf8(Ergebnis.StrafpunkteHinweis)}};
     return Json.dump(2) + '\n';
 }
 
 void PunkteAnzeigen(const TPunkteOptionen& Optionen) {
     const std::int32_t Zeit = ZeitAusText(Optionen.Zeit, "ZEIT");
-    const RSDisziplinen::TDisziplinenListe Liste = DisziplinenLadenSortiert(Optionen.Tabelle);
-    const RSDisziplinen::TDisziplin& Disziplin =
-        TDisziplinenSuche(Liste).Benoetigen(Optionen.Disziplin);
-    const TErgebnis Ergebnis = ErgebnisBerechnen(Disziplin, Zeit, Optionen.Strafpunkte);
-    AusgabeSchreiben({}, Optionen.Json ? AlsJson(Ergebnis) : AlsText(Ergebnis));
+    const RSDisziplinen::TDisziplinenListe Liste =
+        RSTabelle::DisziplinenLadenSortiert(Optionen.Tabelle);
+    const RSDisziplinen::TDisziplin& Disziplin = DisziplinBenoetigen(Liste, Optionen.Disziplin);
+    const TAnzeige Anzeige{RSTabelle::Utf16ZuUtf8(Disziplin.BezeichnungLang()), Zeit,
+                           Optionen.Strafpunkte,
+                           RSDisziplinen::ErgebnisBerechnen(Disziplin, Zeit, Optionen.Strafpunkte)};
+    AusgabeSchreiben({}, Optionen.Json ? AlsJson(Anzeige) : AlsText(Anzeige));
 }
 
 } // namespace

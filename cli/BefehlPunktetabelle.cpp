@@ -3,10 +3,9 @@
 #include "cli/Befehle.h"
 #include "cli/DateiZugriff.h"
 #include "cli/Fehler.h"
-#include "cli/TabelleLaden.h"
-#include "cli/Zahlformat.h"
-#include "cli/ZeitText.h"
-#include "cli/Zielzeit.h"
+#include "cli/Textausgabe.h"
+#include "scoring/Zielzeit.h"
+#include "table/TabelleLaden.h"
 
 namespace RSKommandozeile {
 
@@ -36,11 +35,11 @@ void PunktetabelleSchreiben(const TPunktetabelleOptionen& Optionen) {
     if (Von > Bis) {
         throw TEingabeFehler("--von " + Optionen.Von + " liegt über --bis " + Optionen.Bis + ".");
     }
-    const RSDisziplinen::TDisziplinenListe Liste = DisziplinenLadenSortiert(Optionen.Tabelle);
-    const RSDisziplinen::TDisziplin& Disziplin =
-        TDisziplinenSuche(Liste).Benoetigen(Optionen.Disziplin);
-    const TZielzeiten Frauen(Disziplin, true, Optionen.Strafpunkte);
-    const TZielzeiten Maenner(Disziplin, false, Optionen.Strafpunkte);
+    const RSDisziplinen::TDisziplinenListe Liste =
+        RSTabelle::DisziplinenLadenSortiert(Optionen.Tabelle);
+    const RSDisziplinen::TDisziplin& Disziplin = DisziplinBenoetigen(Liste, Optionen.Disziplin);
+    const RSDisziplinen::TZielzeiten Frauen(Disziplin, true, Optionen.Strafpunkte);
+    const RSDisziplinen::TZielzeiten Maenner(Disziplin, false, Optionen.Strafpunkte);
     std::string Csv = "Punkte;Zeit weiblich;Zeit männlich\n";
     // 64-bit so that the last step cannot overflow past Bis.
     for (std::int64_t Punkte = Von; Punkte <= Bis; Punkte += Schritt) {

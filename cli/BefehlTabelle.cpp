@@ -3,9 +3,10 @@
 #include "cli/Befehle.h"
 #include "cli/DateiZugriff.h"
 #include "cli/Fehler.h"
-#include "cli/TabelleLaden.h"
-#include "cli/TabellePruefen.h"
 #include "cli/TabellenPaket.h"
+#include "table/AktuelleZeilen.h"
+#include "table/TabelleLaden.h"
+#include "table/TabellePruefen.h"
 #include "table/TabellenCsv.h"
 
 #include <iostream>
@@ -29,7 +30,7 @@ std::string AlsText(const std::vector<std::uint8_t>& Bytes) {
 }
 
 void TabelleExportieren(const TTabellenOptionen& Optionen) {
-    const RSTabelle::TPaket Paket = AktuelleZeilen(TabellenPaketLesen(Optionen.Tabelle));
+    const RSTabelle::TPaket Paket = RSTabelle::AktuelleZeilen(TabellenPaketLesen(Optionen.Tabelle));
     std::string Inhalt;
     try {
         Inhalt = Optionen.Csv   ? RSTabelle::TabellenCsvSchreiben(Paket)
@@ -56,12 +57,13 @@ void TabelleBauen(const TTabellenOptionen& Optionen) {
 // Reader first, so that the real reason shows where the window would only report a closed table.
 void TabellePruefen(const TTabellenOptionen& Optionen) {
     const RSTabelle::TPaket Paket = TabellenPaketLesen(Optionen.Eingabe);
-    const std::size_t Aktuelle = AktuelleZeilen(Paket).Zeilen.size();
+    const std::size_t Aktuelle = RSTabelle::AktuelleZeilen(Paket).Zeilen.size();
     std::cout << "Paket: lesbar, " << Paket.Zeilen.size() << " gespeicherte Zeilen, davon "
               << Aktuelle << " aktuell.\n";
-    const RSDisziplinen::TDisziplinenListe Liste = DisziplinenLadenSortiert(Optionen.Eingabe);
+    const RSDisziplinen::TDisziplinenListe Liste =
+        RSTabelle::DisziplinenLadenSortiert(Optionen.Eingabe);
     std::cout << "Laden: " << Liste.Count() << " Disziplinen geladen.\n";
-    const std::vector<std::string> Verletzungen = InvariantenVerletzungen(Liste);
+    const std::vector<std::string> Verletzungen = RSTabelle::InvariantenVerletzungen(Liste);
     for (const std::string& Verletzung : Verletzungen) {
         std::cout << Verletzung << '\n';
     }

@@ -3,8 +3,8 @@
 #include "cli/Befehle.h"
 #include "cli/DateiZugriff.h"
 #include "cli/Fehler.h"
-#include "cli/TabelleLaden.h"
 #include "cli/Wertung.h"
+#include "table/TabelleLaden.h"
 
 #include <iostream>
 
@@ -20,10 +20,11 @@ struct TWertungOptionen {
 
 void ErgebnislisteBearbeiten(const TWertungOptionen& Optionen) {
     const std::string Eingabe = DateiLesen(Optionen.Eingabe);
-    const RSDisziplinen::TDisziplinenListe Liste = DisziplinenLadenSortiert(Optionen.Tabelle);
+    const RSDisziplinen::TDisziplinenListe Liste =
+        RSTabelle::DisziplinenLadenSortiert(Optionen.Tabelle);
     TWertungsergebnis Ergebnis;
     try {
-        Ergebnis = ErgebnislisteWerten(Eingabe, TDisziplinenSuche(Liste));
+        Ergebnis = ErgebnislisteWerten(Eingabe, RSTabelle::TDisziplinenSuche(Liste));
     } catch (const TEingabeFehler& Fehler) {
         throw TEingabeFehler(Optionen.Eingabe + ", " + Fehler.what());
     }

@@ -2,11 +2,10 @@
 #include "cli/Aufruf.h"
 #include "cli/Befehle.h"
 #include "cli/DateiZugriff.h"
-#include "cli/TabelleLaden.h"
-#include "cli/Zahlformat.h"
-#include "cli/ZeitText.h"
-#include "cli/Zielzeit.h"
+#include "cli/Textausgabe.h"
 #include "paket/Textkodierung.h"
+#include "scoring/Zielzeit.h"
+#include "table/TabelleLaden.h"
 
 #include <nlohmann/json.hpp>
 
@@ -32,9 +31,10 @@ nlohmann::json ZielzeitJson(const std::optional<std::int32_t>& Zeit) {
 
 void ZielzeitAnzeigen(const TZeitOptionen& Optionen) {
     const std::int32_t Punkte = PunkteAusText(Optionen.Punkte, "PUNKTE");
-    const RSDisziplinen::TDisziplinenListe Liste = DisziplinenLadenSortiert(Optionen.Tabelle);
-    const RSDisziplinen::TDisziplin& Disziplin =
-        TDisziplinenSuche(Liste).Benoetigen(Optionen.Disziplin);
+    const RSDisziplinen::TDisziplinenListe Liste =
+        RSTabelle::DisziplinenLadenSortiert(Optionen.Tabelle);
+    const RSDisziplinen::TDisziplin& Disziplin = DisziplinBenoetigen(Liste, Optionen.Disziplin);
+    using RSDisziplinen::TZielzeiten;
     const auto ZeitW = TZielzeiten(Disziplin, true, Optionen.Strafpunkte).LangsamsteZeit(Punkte);
     const auto ZeitM = TZielzeiten(Disziplin, false, Optionen.Strafpunkte).LangsamsteZeit(Punkte);
     if (Optionen.Json) {

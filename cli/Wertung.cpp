@@ -1,17 +1,22 @@
 #include "cli/Wertung.h"
 
-#include "cli/Csv.h"
 #include "cli/Fehler.h"
-#include "cli/Zahlformat.h"
-#include "cli/ZeitText.h"
+#include "cli/Textausgabe.h"
+#include "paket/Textkodierung.h"
+#include "scoring/Zeiteingabe.h"
+#include "table/CsvLeser.h"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 #include <variant>
 
 namespace RSKommandozeile {
 
 namespace {
+
+using RSTabelle::TCsvDatensatz;
+using RSTabelle::TCsvFeld;
 
 constexpr std::string_view Bom = "\xEF\xBB\xBF";
 constexpr std::int32_t StrafpunkteMinimum = -6;
@@ -41,10 +46,9 @@ struct TSpalten {
     std::optional<std::size_t> Strafpunkte;
 };
 
-std::optional<std::size_t> SpalteSuchen(const std::vector<std::string>& Kopf,
-                                        std::string_view Name) {
+std::optional<std::size_t> SpalteSuchen(const std::vector<TCsvFeld>& Kopf, std::string_view Name) {
     for (std::size_t Index = 0; Index < Kopf.size(); ++Index) {
-        if (GleichOhneGrossschreibung(Getrimmt(Kopf[Index]), Name)) {
+        if (GleichOhneGrossschreibung(Getrimmt(Kopf[Index].Text), Name)) {
             return Index;
         }
     }
@@ -68,7 +72,23 @@ TSpalten SpaltenFinden(const TCsvDatensatz& Kopf) {
 
 bool IstLeer(const TCsvDatensatz& Datensatz) {
     return std::all_of(Datensatz.Felder.begin(), Datensatz.Felder.end(),
-                       [](const std::string& Feld) { return Getrimmt(Feld).empty(); });
+                       [](const TCsvFeld& Feld) { return Getrimmt(Feld.Text).empty(); });
+}
+
+// An optional sign and decimal digits within the 32-bit range; empty for anything else.
+std::optional<std::int32_t> GanzzahlLesen(std::string_view Text) {
+    if (!Text.empty() && Text.front() == '+') {
+        Text.remove_prefix(1);
+        if (!Text.empty() && Text.front() == '-') {
+            return std::nullopt;
+        }
+    }
+    std::int32_t Wert = 0;
+    const auto [Ende, Fehler] = std::from_chars(Text.data(), Text.data() + Text.size(), Wert);
+    if (Text.empty() || Fehler != std::errc{} || Ende != Text.data() + Text.size()) {
+        return std::nullopt;
+    }
+    return Wert;
 }
 
 std::string Zitiert(std::string_view Text) {
@@ -79,7 +99,7 @@ std::string Zitiert(std::string_view Text) {
 using TZeilenwertung = std::variant<std::int32_t, std::string>;
 
 TZeilenwertung ZeilePunkte(const TCsvDatensatz& Datensatz, const TSpalten& Spalten,
-                           const TDisziplinenSuche& Suche) {
+                           const RSTabelle::TDisziplinenSuche& Suche) {
     if (Datensatz.OffenesAnfuehrungszeichen) {
         return std::string("Anführungszeichen wird bis zum Dateiende nicht geschlossen");
     }
@@ -89,24 +109,25 @@ TZeilenwertung ZeilePunkte(const TCsvDatensatz& Datensatz, const TSpalten& Spalt
         return "nur " + std::to_string(Datensatz.Felder.size()) + " Felder, gebraucht werden " +
                std::to_string(Benoetigt);
     }
-    const std::string_view Name = Getrimmt(Datensatz.Felder[Spalten.Disziplin]);
+    const std::string_view Name = Getrimmt(Datensatz.Felder[Spalten.Disziplin].Text);
     const RSDisziplinen::TDisziplin* Disziplin = Suche.Finden(Name);
     if (Disziplin == nullptr) {
         return "Disziplin " + Zitiert(Name) + " nicht gefunden";
     }
-    const std::string_view Geschlecht = Getrimmt(Datensatz.Felder[Spalten.Geschlecht]);
+    const std::string_view Geschlecht = Getrimmt(Datensatz.Felder[Spalten.Geschlecht].Text);
     const bool Weiblich = GleichOhneGrossschreibung(Geschlecht, "w");
     if (!Weiblich && !GleichOhneGrossschreibung(Geschlecht, "m")) {
         return "Geschlecht " + Zitiert(Geschlecht) + " ist weder w noch m";
     }
-    const std::string_view ZeitFeld = Getrimmt(Datensatz.Felder[Spalten.Zeit]);
-    const std::optional<std::int32_t> Zeit = ZeitLesen(ZeitFeld);
+    const std::string_view ZeitFeld = Getrimmt(Datensatz.Felder[Spalten.Zeit].Text);
+    const std::optional<std::int32_t> Zeit =
+        RSBerechnung::ZeitLesen(RSTabelle::Utf8ZuUtf16(ZeitFeld));
     if (!Zeit) {
         return "Zeit " + Zitiert(ZeitFeld) + " hat nicht die Form m:ss,hh (Sekunden unter 60)";
     }
     std::int32_t Strafpunkte = 0;
     if (Spalten.Strafpunkte && *Spalten.Strafpunkte < Datensatz.Felder.size()) {
-        const std::string_view Feld = Getrimmt(Datensatz.Felder[*Spalten.Strafpunkte]);
+        const std::string_view Feld = Getrimmt(Datensatz.Felder[*Spalten.Strafpunkte].Text);
         const std::optional<std::int32_t> Wert = Feld.empty() ? 0 : GanzzahlLesen(Feld);
         if (!Wert || *Wert < StrafpunkteMinimum || *Wert > StrafpunkteMaximum) {
             return "Strafpunkte " + Zitiert(Feld) + " sind keine ganze Zahl von -6 bis 9999";
@@ -118,16 +139,17 @@ TZeilenwertung ZeilePunkte(const TCsvDatensatz& Datensatz, const TSpalten& Spalt
 
 } // namespace
 
-TWertungsergebnis ErgebnislisteWerten(std::string_view Eingabe, const TDisziplinenSuche& Suche) {
+TWertungsergebnis ErgebnislisteWerten(std::string_view Eingabe,
+                                      const RSTabelle::TDisziplinenSuche& Suche) {
     TWertungsergebnis Ergebnis;
     Ergebnis.Ausgabe.reserve(Eingabe.size() + Eingabe.size() / 4);
     if (Eingabe.starts_with(Bom)) {
         Ergebnis.Ausgabe += Bom;
         Eingabe.remove_prefix(Bom.size());
     }
-    const char Trennzeichen = TrennzeichenErkennen(Eingabe);
+    const char Trennzeichen = RSTabelle::TrennzeichenErkennen(Eingabe);
     const char Dezimalzeichen = Trennzeichen == ';' ? ',' : '.';
-    TCsvLeser Leser(Eingabe, Trennzeichen);
+    RSTabelle::TCsvLeser Leser(Eingabe, Trennzeichen);
     TCsvDatensatz Datensatz;
     if (!Leser.Naechster(Datensatz)) {
         throw TEingabeFehler("Die Ergebnisliste ist leer: erwartet wird eine Kopfzeile mit "

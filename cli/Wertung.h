@@ -1,7 +1,7 @@
 // Scores a result list: the input's bytes come back unchanged with a "Punkte" column added.
 #pragma once
 
-#include "cli/TabelleLaden.h"
+#include "table/TabelleLaden.h"
 
 #include <cstddef>
 #include <string>
@@ -22,6 +22,7 @@ struct TWertungsergebnis {
 
 // Columns found by header name, ignoring case: "Disziplin", "Geschlecht", "Zeit" and optionally
 // "Strafpunkte". Throws TEingabeFehler when the list has no header or misses a needed column.
-TWertungsergebnis ErgebnislisteWerten(std::string_view Eingabe, const TDisziplinenSuche& Suche);
+TWertungsergebnis ErgebnislisteWerten(std::string_view Eingabe,
+                                      const RSTabelle::TDisziplinenSuche& Suche);
 
 } // namespace RSKommandozeile

@@ -2,6 +2,7 @@
 #include "cli/Aufruf.h"
 #include "cli/Befehle.h"
 #include "cli/Fehler.h"
+#include "table/TabelleLaden.h"
 
 #include <CLI/CLI.hpp>
 #include <exception>
@@ -47,6 +48,8 @@ int main(int argc, char** argv) {
     try {
         return Ausfuehren(argc, argv);
     } catch (const RSKommandozeile::TEingabeFehler& Fehler) {
+        std::cerr << "rspunkte: " << Fehler.what() << '\n';
+    } catch (const RSTabelle::TTabellenFehler& Fehler) {
         std::cerr << "rspunkte: " << Fehler.what() << '\n';
     } catch (const std::exception& Fehler) {
         std::cerr << "rspunkte: Unerwarteter Fehler: " << Fehler.what() << '\n';

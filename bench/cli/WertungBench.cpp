@@ -1,8 +1,8 @@
 // Scoring a result list of 100,000 rows in memory: table loading excluded, CSV reading,
 // look-up, scoring and writing included. Target for the whole command: under one second.
-#include "cli/TabelleLaden.h"
 #include "cli/Wertung.h"
 #include "paket/Textkodierung.h"
+#include "table/TabelleLaden.h"
 
 #include <benchmark/benchmark.h>
 #include <random>
@@ -40,10 +40,10 @@ std::string ErgebnislisteErzeugen(const RSDisziplinen::TDisziplinenListe& Liste)
 }
 
 void BM_ErgebnislisteWerten(benchmark::State& State) {
-    const RSDisziplinen::TDisziplinenListe Liste = RSKommandozeile::DisziplinenLadenSortiert({});
+    const RSDisziplinen::TDisziplinenListe Liste = RSTabelle::DisziplinenLadenSortiert({});
     const std::string Eingabe = ErgebnislisteErzeugen(Liste);
     for (auto _ : State) {
-        const RSKommandozeile::TDisziplinenSuche Suche(Liste);
+        const RSTabelle::TDisziplinenSuche Suche(Liste);
         benchmark::DoNotOptimize(RSKommandozeile::ErgebnislisteWerten(Eingabe, Suche));
     }
     State.SetItemsProcessed(State.iterations() * Zeilen);
