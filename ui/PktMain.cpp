@@ -1,5 +1,6 @@
 #include "ui/PktMain.h"
 
+#include "scoring/Ergebnis.h"
 #include "scoring/RSBerechnung.h"
 #include "table/DisziplinenLaden.h"
 #include "ui/Beschriftung.h"
@@ -27,26 +28,8 @@
 
 namespace {
 
-QString AlsQString(const std::u16string& Text) {
-    return QString::fromStdU16String(Text);
-}
-
-QString V1Bedeutung(std::int32_t BerechnungsArt) {
-    switch (BerechnungsArt) {
-    case 1:
-    case 4:
-        return QStringLiteral("REC-Werte");
-    case 2:
-        return QStringLiteral("Idealpunktzahl");
-    case 3:
-        return QStringLiteral("Maximalpunktzahl");
-    default:
-        return {};
-    }
-}
-
-bool IstRekordMethode(std::int32_t BerechnungsArt) {
-    return BerechnungsArt == 1 || BerechnungsArt == 4;
+QString AlsQString(std::u16string_view Text) {
+    return QStringView(Text.data(), static_cast<qsizetype>(Text.size())).toString();
 }
 
 } // namespace
@@ -123,35 +106,20 @@ void TTessaroMainForm::ErgebnisAnzeigen() {
     const std::int32_t Zeit = RSBerechnung::StrToZeitHun(ZeitEdit->displayText().toStdU16String());
     const std::int32_t Strafpunkte =
         StrafpunkteEdit->Text().isEmpty() ? 0 : StrafpunkteEdit->Value();
-    const RSDisziplinen::TDisziplin& Disziplin = FDisziplinenListe->Items(Index);
-    const std::int32_t PunkteW = Disziplin.PunkteBerechnungHun(Zeit, Strafpunkte, 0, true);
-    const std::int32_t PunkteM = Disziplin.PunkteBerechnungHun(Zeit, Strafpunkte, 0, false);
-    const std::int32_t V1W = Disziplin.VariablenW(1);
-    const std::int32_t V1M = Disziplin.VariablenM(1);
+    const RSDisziplinen::TErgebnis Ergebnis =
+        RSDisziplinen::ErgebnisBerechnen(FDisziplinenListe->Items(Index), Zeit, Strafpunkte);
 
-    TextSetzen(PunkteWLabel, PunkteText(PunkteW));
-    TextSetzen(PunkteMLabel, PunkteText(PunkteM));
-    TextSetzen(FormelLabel, AlsQString(Disziplin.Formel()));
-    TextSetzen(V1WLabel, PunkteText(V1W));
-    TextSetzen(V1MLabel, PunkteText(V1M));
-    TextSetzen(T1WLabel, QStringLiteral("0:00,00"));
-    TextSetzen(T1MLabel, QStringLiteral("0:00,00"));
-    if (IstRekordMethode(Disziplin.BerechnungsArt())) {
-        TextSetzen(T1WLabel, AlsQString(RSBerechnung::ZeitHunToStr(V1W, true)));
-        TextSetzen(T1MLabel, AlsQString(RSBerechnung::ZeitHunToStr(V1M, true)));
-    }
-    TextSetzen(V1InfoLabel, V1Bedeutung(Disziplin.BerechnungsArt()));
-    TextSetzen(AKLabel, QString());
-    if (Disziplin.IstAltersklassenabhaengig()) {
-        TextSetzen(AKLabel, AlsQString(Disziplin.Altersklasse()));
-    }
-    if (Strafpunkte > 0) {
-        TextSetzen(StrafPunkteLabel, QStringLiteral("SP: %1").arg(Strafpunkte));
-        StrafPunkteLabel->show();
-    } else {
-        TextSetzen(StrafPunkteLabel, QString());
-        StrafPunkteLabel->hide();
-    }
+    TextSetzen(PunkteWLabel, PunkteText(Ergebnis.PunkteW));
+    TextSetzen(PunkteMLabel, PunkteText(Ergebnis.PunkteM));
+    TextSetzen(FormelLabel, AlsQString(Ergebnis.Formel));
+    TextSetzen(V1WLabel, PunkteText(Ergebnis.V1W));
+    TextSetzen(V1MLabel, PunkteText(Ergebnis.V1M));
+    TextSetzen(T1WLabel, AlsQString(Ergebnis.ZeitV1W));
+    TextSetzen(T1MLabel, AlsQString(Ergebnis.ZeitV1M));
+    TextSetzen(V1InfoLabel, AlsQString(Ergebnis.V1Bedeutung));
+    TextSetzen(AKLabel, AlsQString(Ergebnis.Altersklasse));
+    TextSetzen(StrafPunkteLabel, AlsQString(Ergebnis.StrafpunkteHinweis));
+    StrafPunkteLabel->setVisible(!Ergebnis.StrafpunkteHinweis.empty());
 }
 
 void TTessaroMainForm::VersionErmitteln() {

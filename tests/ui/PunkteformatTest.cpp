@@ -36,6 +36,12 @@ TEST(Punkteformat, GruppiertAuchImCLocale) {
     EXPECT_EQ(PunkteText(123456, QLocale::c()), QStringLiteral("1,234.56"));
 }
 
+// Arabic-Indic digits with the Arabic decimal and thousands separators.
+TEST(Punkteformat, LocaleMitEigenenZiffern) {
+    EXPECT_EQ(PunkteText(123456, QLocale(QLocale::Arabic, QLocale::Egypt)),
+              QString::fromUtf8("\u0661\u066C\u0662\u0663\u0664\u066B\u0665\u0666"));
+}
+
 TEST(Punkteformat, FolgtDemVoreingestelltenLocale) {
     EXPECT_EQ(PunkteText(123456), QStringLiteral("1.234,56"));
 }
