@@ -15,20 +15,13 @@ namespace RSKommandozeile {
 
 namespace {
 
+using RSTabelle::OhneLeerraum;
 using RSTabelle::TCsvDatensatz;
 using RSTabelle::TCsvFeld;
 
 constexpr std::string_view Bom = "\xEF\xBB\xBF";
 constexpr std::int32_t StrafpunkteMinimum = -6;
 constexpr std::int32_t StrafpunkteMaximum = 9999;
-
-std::string_view Getrimmt(std::string_view Text) {
-    const std::size_t Anfang = Text.find_first_not_of(" \t");
-    if (Anfang == std::string_view::npos) {
-        return {};
-    }
-    return Text.substr(Anfang, Text.find_last_not_of(" \t") - Anfang + 1);
-}
 
 bool GleichOhneGrossschreibung(std::string_view A, std::string_view B) {
     return std::equal(A.begin(), A.end(), B.begin(), B.end(), [](char X, char Y) {
@@ -48,7 +41,7 @@ struct TSpalten {
 
 std::optional<std::size_t> SpalteSuchen(const std::vector<TCsvFeld>& Kopf, std::string_view Name) {
     for (std::size_t Index = 0; Index < Kopf.size(); ++Index) {
-        if (GleichOhneGrossschreibung(Getrimmt(Kopf[Index].Text), Name)) {
+        if (GleichOhneGrossschreibung(OhneLeerraum(Kopf[Index].Text), Name)) {
             return Index;
         }
     }
@@ -72,7 +65,7 @@ TSpalten SpaltenFinden(const TCsvDatensatz& Kopf) {
 
 bool IstLeer(const TCsvDatensatz& Datensatz) {
     return std::all_of(Datensatz.Felder.begin(), Datensatz.Felder.end(),
-                       [](const TCsvFeld& Feld) { return Getrimmt(Feld.Text).empty(); });
+                       [](const TCsvFeld& Feld) { return OhneLeerraum(Feld.Text).empty(); });
 }
 
 // An optional sign and decimal digits within the 32-bit range; empty for anything else.
@@ -109,17 +102,17 @@ TZeilenwertung ZeilePunkte(const TCsvDatensatz& Datensatz, const TSpalten& Spalt
         return "nur " + std::to_string(Datensatz.Felder.size()) + " Felder, gebraucht werden " +
                std::to_string(Benoetigt);
     }
-    const std::string_view Name = Getrimmt(Datensatz.Felder[Spalten.Disziplin].Text);
+    const std::string_view Name = OhneLeerraum(Datensatz.Felder[Spalten.Disziplin].Text);
     const RSDisziplinen::TDisziplin* Disziplin = Suche.Finden(Name);
     if (Disziplin == nullptr) {
         return "Disziplin " + Zitiert(Name) + " nicht gefunden";
     }
-    const std::string_view Geschlecht = Getrimmt(Datensatz.Felder[Spalten.Geschlecht].Text);
+    const std::string_view Geschlecht = OhneLeerraum(Datensatz.Felder[Spalten.Geschlecht].Text);
     const bool Weiblich = GleichOhneGrossschreibung(Geschlecht, "w");
     if (!Weiblich && !GleichOhneGrossschreibung(Geschlecht, "m")) {
         return "Geschlecht " + Zitiert(Geschlecht) + " ist weder w noch m";
     }
-    const std::string_view ZeitFeld = Getrimmt(Datensatz.Felder[Spalten.Zeit].Text);
+    const std::string_view ZeitFeld = OhneLeerraum(Datensatz.Felder[Spalten.Zeit].Text);
     const std::optional<std::int32_t> Zeit =
         RSBerechnung::ZeitLesen(RSTabelle::Utf8ZuUtf16(ZeitFeld));
     if (!Zeit) {
@@ -127,7 +120,7 @@ TZeilenwertung ZeilePunkte(const TCsvDatensatz& Datensatz, const TSpalten& Spalt
     }
     std::int32_t Strafpunkte = 0;
     if (Spalten.Strafpunkte && *Spalten.Strafpunkte < Datensatz.Felder.size()) {
-        const std::string_view Feld = Getrimmt(Datensatz.Felder[*Spalten.Strafpunkte].Text);
+        const std::string_view Feld = OhneLeerraum(Datensatz.Felder[*Spalten.Strafpunkte].Text);
         const std::optional<std::int32_t> Wert = Feld.empty() ? 0 : GanzzahlLesen(Feld);
         if (!Wert || *Wert < StrafpunkteMinimum || *Wert > StrafpunkteMaximum) {
             return "Strafpunkte " + Zitiert(Feld) + " sind keine ganze Zahl von -6 bis 9999";

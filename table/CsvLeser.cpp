@@ -19,6 +19,14 @@ char TrennzeichenErkennen(std::string_view Text) {
     return Kommas > Semikolons ? ',' : ';';
 }
 
+std::string_view OhneLeerraum(std::string_view Text) {
+    const std::size_t Anfang = Text.find_first_not_of(" \t");
+    if (Anfang == std::string_view::npos) {
+        return {};
+    }
+    return Text.substr(Anfang, Text.find_last_not_of(" \t") - Anfang + 1);
+}
+
 TCsvLeser::TCsvLeser(std::string_view Text, char Trennzeichen)
     : FText(Text), FTrennzeichen(Trennzeichen) {}
 

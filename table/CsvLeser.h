@@ -41,6 +41,9 @@ struct TCsvDatensatz {
 
 char TrennzeichenErkennen(std::string_view Text);
 
+// A field's text without the blanks and tabs around it.
+std::string_view OhneLeerraum(std::string_view Text);
+
 class TCsvLeser {
 public:
     TCsvLeser(std::string_view Text, char Trennzeichen);

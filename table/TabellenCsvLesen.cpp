@@ -33,14 +33,6 @@ struct TFehlerort {
                              std::string(Ort.Spalte) + ": " + Meldung);
 }
 
-std::string_view OhneLeerraum(std::string_view Text) {
-    const auto Anfang = Text.find_first_not_of(" \t");
-    if (Anfang == std::string_view::npos) {
-        return {};
-    }
-    return Text.substr(Anfang, Text.find_last_not_of(" \t") - Anfang + 1);
-}
-
 TWert GanzzahlLesen(std::string_view Text, const TFehlerort& Ort) {
     Text = OhneLeerraum(Text);
     if (Text.empty()) {
