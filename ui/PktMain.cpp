@@ -4,8 +4,6 @@
 #include "scoring/RSBerechnung.h"
 #include "table/DisziplinenLaden.h"
 #include "ui/Beschriftung.h"
-#include "ui/BildFeld.h"
-#include "ui/Bilder.h"
 #include "ui/InfoDokument.h"
 #include "ui/Punkteformat.h"
 #include "ui/StrafpunkteEdit.h"
@@ -21,7 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QStandardItemModel>
+#include <QPushButton>
 #include <QUrl>
 #include <exception>
 #include <filesystem>
@@ -34,8 +32,7 @@ QString AlsQString(std::u16string_view Text) {
 
 } // namespace
 
-TTessaroMainForm::TTessaroMainForm(QWidget* Parent) : QWidget(Parent) {
-    FensterAufbauen();
+TTessaroMainForm::TTessaroMainForm(QWidget* Parent) : TTessaroMainFormAufbau(Parent) {
     SignaleVerbinden();
     FormCreate();
 }
@@ -57,9 +54,7 @@ void TTessaroMainForm::FormCreate() {
     DisziplinenAuswahl->setCurrentIndex(FDisziplinenListe->Count() > 0 ? 0 : -1);
     ErgebnisAnzeigen();
     VersionErmitteln();
-    ProgramIcon->SetBild(ProgrammIcon());
-    ProgramNameLabel->setText(AnwendungsTitel());
-    TextSetzen(VersionLabel, QStringLiteral("Version ") + FFileVersion);
+    InfoseiteFuellen(FFileVersion);
 }
 
 void TTessaroMainForm::FormDestroy() {
@@ -82,20 +77,15 @@ void TTessaroMainForm::LadefehlerZeigen(const QString& Meldung) {
     Box->show();
 }
 
-// All items in one insertion: the chooser rechecks its state after every single one.
 void TTessaroMainForm::ChooserFuellen() {
-    DisziplinenAuswahl->clear();
     QList<QStandardItem*> Eintraege;
     Eintraege.reserve(FDisziplinenListe->Count());
     for (int Index = 0; Index < FDisziplinenListe->Count(); ++Index) {
         const RSDisziplinen::TDisziplin& Disziplin = FDisziplinenListe->Items(Index);
-        const int Bild = Disziplin.Einzeldisziplin() ? ListenBild::Person : ListenBild::Personen;
         Eintraege.append(
-            new QStandardItem(ImageList1->Bild(Bild), AlsQString(Disziplin.BezeichnungLang())));
+            AuswahlEintrag(AlsQString(Disziplin.BezeichnungLang()), Disziplin.Einzeldisziplin()));
     }
-    qobject_cast<QStandardItemModel*>(DisziplinenAuswahl->model())
-        ->invisibleRootItem()
-        ->appendRows(Eintraege);
+    AuswahlFuellen(Eintraege);
 }
 
 void TTessaroMainForm::ErgebnisAnzeigen() {
@@ -159,3 +149,17 @@ void TTessaroMainForm::DokumentOeffnen(const QString& Dateiname) {
 void TTessaroMainForm::CloseBtnClick() {
     close();
 }
+
+void TTessaroMainForm::SignaleVerbinden() {
+    connect(DisziplinenAuswahl, &QComboBox::activated, this,
+            &TTessaroMainForm::DisziplinenAuswahlChange);
+    connect(ZeitEdit, &QLineEdit::textChanged, this, &TTessaroMainForm::ZeitEditChange);
+    connect(StrafpunkteEdit, &TStrafpunkteEdit::Change, this,
+            &TTessaroMainForm::StrafpunkteEditChange);
+    connect(InfosBtn, &QPushButton::clicked, this, &TTessaroMainForm::InfosBtnClick);
+    connect(Button1, &QPushButton::clicked, this, &TTessaroMainForm::CloseBtnClick);
+}
+
+// The window's meta object is compiled here rather than with the other controls', so that a
+// program that uses only the controls links neither the table nor the scoring.
+#include "moc_PktMain.cpp" // NOLINT(bugprone-suspicious-include)

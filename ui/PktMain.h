@@ -3,23 +3,12 @@
 #pragma once
 
 #include "scoring/RSDisziplinen.h"
+#include "ui/PktMainAufbau.h"
 
 #include <QString>
-#include <QWidget>
 #include <memory>
 
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QTabWidget;
-class TBildFeld;
-class TBildListe;
-class TStrafpunkteEdit;
-
-class TTessaroMainForm : public QWidget {
+class TTessaroMainForm : public TTessaroMainFormAufbau {
     Q_OBJECT
 
 public:
@@ -47,57 +36,8 @@ private:
     void InfosBtnClick();
     void CloseBtnClick();
 
-    // Layout, one page at a time.
-    void FensterAufbauen();
-    void BerechnungsseiteAufbauen();
-    void EingabenAufbauen();
-    void ErgebnisseAufbauen();
-    void RettungssportseiteAufbauen();
-    void InfoseiteAufbauen();
-    void KnoepfeAufbauen();
     void SignaleVerbinden();
 
     std::unique_ptr<RSDisziplinen::TDisziplinenListe> FDisziplinenListe;
     QString FFileVersion;
-
-    TBildListe* ImageList1 = nullptr;
-    QTabWidget* PageControl1 = nullptr;
-    QWidget* TabSheet1 = nullptr;
-    QWidget* TabSheet2 = nullptr;
-    QWidget* TabSheet3 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* InfosBtn = nullptr;
-
-    QGroupBox* GroupBox1 = nullptr;
-    QComboBox* DisziplinenAuswahl = nullptr;
-    QGroupBox* GroupBox2 = nullptr;
-    TBildFeld* Image1 = nullptr;
-    QLabel* ZeitLabel = nullptr;
-    QLineEdit* ZeitEdit = nullptr;
-    TBildFeld* Image2 = nullptr;
-    QLabel* Label3 = nullptr;
-    TStrafpunkteEdit* StrafpunkteEdit = nullptr;
-    QGroupBox* GroupBox3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* PunkteWLabel = nullptr;
-    QLabel* PunkteMLabel = nullptr;
-    QLabel* StrafPunkteLabel = nullptr;
-    QLabel* Label9 = nullptr;
-    QLabel* V1WLabel = nullptr;
-    QLabel* V1MLabel = nullptr;
-    QLabel* V1InfoLabel = nullptr;
-    QLabel* T1WLabel = nullptr;
-    QLabel* T1MLabel = nullptr;
-    QLabel* Label8 = nullptr;
-    QLabel* FormelLabel = nullptr;
-    QLabel* AKLabel = nullptr;
-
-    QLabel* Label5 = nullptr;
-    QPlainTextEdit* RSInfoText = nullptr;
-
-    TBildFeld* ProgramIcon = nullptr;
-    QLabel* ProgramNameLabel = nullptr;
-    QLabel* VersionLabel = nullptr;
-    QPlainTextEdit* ProgInfoText = nullptr;
-    QLabel* Label1 = nullptr;
 };

@@ -1,10 +1,10 @@
-// The window's controls: places and sizes in pixels, texts, fonts, images and tab order.
+#include "ui/PktMainAufbau.h"
+
 #include "ui/Auswahlstil.h"
 #include "ui/Beschriftung.h"
 #include "ui/BildFeld.h"
 #include "ui/Bilder.h"
 #include "ui/Gruppenfeld.h"
-#include "ui/PktMain.h"
 #include "ui/StrafpunkteEdit.h"
 #include "ui/Texte.h"
 #include "ui/Zeitfeld.h"
@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTabWidget>
 
 namespace {
@@ -66,7 +67,7 @@ QFont Fensterschrift() {
 
 } // namespace
 
-void TTessaroMainForm::FensterAufbauen() {
+TTessaroMainFormAufbau::TTessaroMainFormAufbau(QWidget* Parent) : QWidget(Parent) {
     setObjectName(QStringLiteral("TessaroMainForm"));
     setWindowTitle(FensterTitel());
     setWindowIcon(ProgrammIcon());
@@ -94,7 +95,7 @@ void TTessaroMainForm::FensterAufbauen() {
     KnoepfeAufbauen();
 }
 
-void TTessaroMainForm::BerechnungsseiteAufbauen() {
+void TTessaroMainFormAufbau::BerechnungsseiteAufbauen() {
     TabSheet1 = Benannt(new QWidget, "TabSheet1");
     PageControl1->addTab(TabSheet1, ImageList1->Bild(ListenBild::Rechner),
                          QStringLiteral("&Berechnung"));
@@ -115,7 +116,7 @@ void TTessaroMainForm::BerechnungsseiteAufbauen() {
     ErgebnisseAufbauen();
 }
 
-void TTessaroMainForm::EingabenAufbauen() {
+void TTessaroMainFormAufbau::EingabenAufbauen() {
     GroupBox2 = Benannt(new TGruppenfeld(QStringLiteral("erzielte &Leistung eingeben"), TabSheet1),
                         "GroupBox2");
     GroupBox2->setGeometry(8, 64, 377, 49);
@@ -140,7 +141,7 @@ void TTessaroMainForm::EingabenAufbauen() {
     Label3->setBuddy(StrafpunkteEdit);
 }
 
-void TTessaroMainForm::ErgebnisseAufbauen() {
+void TTessaroMainFormAufbau::ErgebnisseAufbauen() {
     GroupBox3 = Benannt(
         new TGruppenfeld(QStringLiteral("Ergebnisse (alle Angaben ohne Gewähr)"), TabSheet1),
         "GroupBox3");
@@ -168,7 +169,7 @@ void TTessaroMainForm::ErgebnisseAufbauen() {
     AKLabel = Beschriftung(GroupBox3, "AKLabel", {120, 92});
 }
 
-void TTessaroMainForm::RettungssportseiteAufbauen() {
+void TTessaroMainFormAufbau::RettungssportseiteAufbauen() {
     TabSheet2 = Benannt(new QWidget, "TabSheet2");
     PageControl1->addTab(TabSheet2, ImageList1->Bild(ListenBild::Abzeichen),
                          QStringLiteral("&Rettungssport"));
@@ -177,7 +178,7 @@ void TTessaroMainForm::RettungssportseiteAufbauen() {
     RSInfoText = Textbox(TabSheet2, "RSInfoText", {8, 20, 377, 213}, RSInfoTextInhalt());
 }
 
-void TTessaroMainForm::InfoseiteAufbauen() {
+void TTessaroMainFormAufbau::InfoseiteAufbauen() {
     TabSheet3 = Benannt(new QWidget, "TabSheet3");
     PageControl1->addTab(TabSheet3, ImageList1->Bild(ListenBild::Info),
                          QStringLiteral("&Info über Tessaro"));
@@ -194,7 +195,7 @@ void TTessaroMainForm::InfoseiteAufbauen() {
     Textfarbe(Label1, Qt::darkGray);
 }
 
-void TTessaroMainForm::KnoepfeAufbauen() {
+void TTessaroMainFormAufbau::KnoepfeAufbauen() {
     Button1 = Benannt(
         new QPushButton(ImageList1->Bild(ListenBild::Beenden), QStringLiteral("Be&enden"), this),
         "Button1");
@@ -209,12 +210,22 @@ void TTessaroMainForm::KnoepfeAufbauen() {
     }
 }
 
-void TTessaroMainForm::SignaleVerbinden() {
-    connect(DisziplinenAuswahl, &QComboBox::activated, this,
-            &TTessaroMainForm::DisziplinenAuswahlChange);
-    connect(ZeitEdit, &QLineEdit::textChanged, this, &TTessaroMainForm::ZeitEditChange);
-    connect(StrafpunkteEdit, &TStrafpunkteEdit::Change, this,
-            &TTessaroMainForm::StrafpunkteEditChange);
-    connect(InfosBtn, &QPushButton::clicked, this, &TTessaroMainForm::InfosBtnClick);
-    connect(Button1, &QPushButton::clicked, this, &TTessaroMainForm::CloseBtnClick);
+QStandardItem* TTessaroMainFormAufbau::AuswahlEintrag(const QString& Text,
+                                                      bool Einzeldisziplin) const {
+    return new QStandardItem(
+        ImageList1->Bild(Einzeldisziplin ? ListenBild::Person : ListenBild::Personen), Text);
+}
+
+// All items in one insertion: the chooser rechecks its state after every single one.
+void TTessaroMainFormAufbau::AuswahlFuellen(const QList<QStandardItem*>& Eintraege) {
+    DisziplinenAuswahl->clear();
+    qobject_cast<QStandardItemModel*>(DisziplinenAuswahl->model())
+        ->invisibleRootItem()
+        ->appendRows(Eintraege);
+}
+
+void TTessaroMainFormAufbau::InfoseiteFuellen(const QString& Versionstext) {
+    ProgramIcon->SetBild(ProgrammIcon());
+    ProgramNameLabel->setText(AnwendungsTitel());
+    TextSetzen(VersionLabel, QStringLiteral("Version ") + Versionstext);
 }

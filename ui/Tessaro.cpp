@@ -1,15 +1,12 @@
-// Program entry: the application object, the program icon and the one main window.
-#include "ui/Bilder.h"
+// Program entry: the application object and the one main window.
+#include "ui/Anwendung.h"
 #include "ui/PktMain.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication Anwendung(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("tessaro"));
-    QApplication::setApplicationVersion(QStringLiteral(TESSARO_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral("tessaro"));
-    QApplication::setWindowIcon(ProgrammIcon());
+    AnwendungEinrichten();
 
     TTessaroMainForm TessaroMainForm;
     TessaroMainForm.show();

@@ -1,0 +1,15 @@
+#include "ui/Anwendung.h"
+
+#include "ui/Bilder.h"
+#include "ui/Texte.h"
+
+#include <QApplication>
+
+// The display name goes into the task bar entry and the title of every dialog.
+void AnwendungEinrichten() {
+    QCoreApplication::setApplicationName(QStringLiteral("tessaro"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TESSARO_VERSION));
+    QGuiApplication::setApplicationDisplayName(AnwendungsTitel());
+    QGuiApplication::setDesktopFileName(QStringLiteral("tessaro"));
+    QApplication::setWindowIcon(ProgrammIcon());
+}

@@ -1,0 +1,5 @@
+// What the program entry sets on the application before it creates the window: names, version
+// and the program icon.
+#pragma once
+
+void AnwendungEinrichten();
