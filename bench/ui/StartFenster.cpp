@@ -1,13 +1,13 @@
 // The program's start: main window with the loaded table and the first results, shown and painted.
 #include "ErsteMalung.h"
-#include "ui/Bilder.h"
+#include "ui/Anwendung.h"
 #include "ui/PktMain.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication Anwendung(argc, argv);
-    QApplication::setWindowIcon(ProgrammIcon());
+    AnwendungEinrichten();
     TTessaroMainForm Fenster;
     TErsteMalung Beobachter;
     Fenster.installEventFilter(&Beobachter);

@@ -1,45 +1,79 @@
 #!/usr/bin/env bash
-# Start of the main window (table loaded, first results painted) against a bare window of the same
-# size, offscreen: median wall time and mean processor time with hyperfine and peak memory with GNU
-# time, in one run.
-# Usage: bench/ui/start_vergleich.sh [build folder, default build/default]
+# Start of the main window (table loaded, first results painted) against two baselines, offscreen,
+# all in one run: the floor (the same window from fixed texts, without table, scoring or handlers)
+# and a bare window of the same size.
+#   hyperfine:        median wall time and mean processor time
+#   rusage per run:   median wall and processor time, the programs taking turns run by run
+#   /usr/bin/time -v: peak resident memory, the median of five runs
+# Usage: bench/ui/start_vergleich.sh [build folder, default build/default] [runs, default 30]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
 build=${1:-build/default}
+laeufe=${2:-30}
 fenster=$build/bench/ui/bench_ui_start_fenster
+boden=$build/bench/ui/bench_ui_start_boden
 leer=$build/bench/ui/bench_ui_start_leer
-for programm in "$fenster" "$leer"; do
+for programm in "$fenster" "$boden" "$leer"; do
     [ -x "$programm" ] || { echo "fehlt: $programm (zuerst bauen)" >&2; exit 1; }
 done
 export QT_QPA_PLATFORM=offscreen
 
 ergebnis=$(mktemp)
 trap 'rm -f "$ergebnis"' EXIT
-hyperfine --shell=none --warmup 5 --runs 30 --export-json "$ergebnis" \
-    --command-name fenster "$fenster" --command-name leer "$leer"
+hyperfine --shell=none --warmup 5 --runs "$laeufe" --export-json "$ergebnis" \
+    --command-name fenster "$fenster" --command-name boden "$boden" --command-name leer "$leer"
 
-# Peak resident memory in KiB, the median of five runs.
 spitze() {
     for _ in 1 2 3 4 5; do
-        /usr/bin/time -f '%M' "$1" 2>&1 >/dev/null | tail -n 1
+        /usr/bin/time -v "$1" 2>&1 >/dev/null | sed -n 's/.*Maximum resident set size (kbytes): //p'
     done | sort -n | sed -n 3p
 }
 fenster_kib=$(spitze "$fenster")
+boden_kib=$(spitze "$boden")
 leer_kib=$(spitze "$leer")
 
-python3 - "$ergebnis" "$fenster_kib" "$leer_kib" <<'PY'
-import json, sys
-ergebnisse = {r["command"]: r for r in json.load(open(sys.argv[1]))["results"]}
-laeufe = {name: r["median"] for name, r in ergebnisse.items()}
-# Processor time hardly depends on what else runs on the machine, unlike wall time.
-rechenzeit = {name: r["user"] + r["system"] for name, r in ergebnisse.items()}
-fenster_kib, leer_kib = int(sys.argv[2]), int(sys.argv[3])
-print(f"Median Fenster {laeufe['fenster'] * 1000:.1f} ms, leer {laeufe['leer'] * 1000:.1f} ms, "
-      f"Verhältnis {laeufe['fenster'] / laeufe['leer']:.3f} (Ziel höchstens 1,10)")
-print(f"Rechenzeit (Mittel, user+sys) Fenster {rechenzeit['fenster'] * 1000:.1f} ms, "
-      f"leer {rechenzeit['leer'] * 1000:.1f} ms, "
-      f"Verhältnis {rechenzeit['fenster'] / rechenzeit['leer']:.3f}")
-print(f"Spitzenspeicher Fenster {fenster_kib / 1024:.1f} MiB, leer {leer_kib / 1024:.1f} MiB, "
-      f"Mehrbedarf {(fenster_kib - leer_kib) / 1024:.1f} MiB (Ziel höchstens 5)")
+python3 - "$ergebnis" "$laeufe" "$fenster" "$boden" "$leer" "$fenster_kib" "$boden_kib" \
+    "$leer_kib" <<'PY'
+import json, os, statistics, sys, time
+
+ergebnis, laeufe = sys.argv[1], int(sys.argv[2])
+programme = dict(zip(("fenster", "boden", "leer"), sys.argv[3:6]))
+spitze_kib = dict(zip(programme, map(int, sys.argv[6:9])))
+hyperfine = {r["command"]: r for r in json.load(open(ergebnis))["results"]}
+
+# One run: wall time and the child's own processor time (user + system) from its rusage.
+def lauf(programm):
+    beginn = time.perf_counter()
+    pid = os.posix_spawn(programm, [programm], os.environ)
+    _, status, nutzung = os.wait4(pid, 0)
+    wand = time.perf_counter() - beginn
+    if os.waitstatus_to_exitcode(status) != 0:
+        sys.exit(f"{programm} endete mit {status}")
+    return wand, nutzung.ru_utime + nutzung.ru_stime
+
+messungen = {name: [] for name in programme}
+for _ in range(laeufe):
+    for name, programm in programme.items():
+        messungen[name].append(lauf(programm))
+wand = {name: statistics.median(m[0] for m in werte) for name, werte in messungen.items()}
+cpu = {name: statistics.median(m[1] for m in werte) for name, werte in messungen.items()}
+hf_wand = {name: r["median"] for name, r in hyperfine.items()}
+hf_cpu = {name: r["user"] + r["system"] for name, r in hyperfine.items()}
+
+def zeile(titel, werte, einheit=1000, format="{:.1f} ms"):
+    print(f"{titel:<34}" + "".join(f"{format.format(werte[n] * einheit):>12}" for n in programme)
+          + f"{werte['fenster'] / werte['boden']:>12.3f}{werte['fenster'] / werte['leer']:>12.3f}")
+
+print()
+print(f"{'':<34}{'Fenster':>12}{'Boden':>12}{'leer':>12}{'F/Boden':>12}{'F/leer':>12}")
+zeile("Wandzeit, Median (hyperfine)", hf_wand)
+zeile("Rechenzeit, Mittel (hyperfine)", hf_cpu)
+zeile(f"Wandzeit, Median ({laeufe} im Wechsel)", wand)
+zeile(f"Rechenzeit, Median ({laeufe} im Wechsel)", cpu)
+print(f"{'Spitzenspeicher (time -v, Median)':<34}"
+      + "".join(f"{spitze_kib[n] / 1024:>8.1f} MiB" for n in programme)
+      + f"{(spitze_kib['fenster'] - spitze_kib['boden']) / 1024:>+8.1f} MiB"
+      + f"{(spitze_kib['fenster'] - spitze_kib['leer']) / 1024:>+8.1f} MiB")
+print("Ziel gegen den Boden: Wand- und Rechenzeit höchstens 1,05, Speicher höchstens +1,0 MiB")
 PY
