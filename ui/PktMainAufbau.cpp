@@ -106,11 +106,13 @@ void TTessaroMainFormAufbau::BerechnungsseiteAufbauen() {
                         "GroupBox1");
     GroupBox1->setGeometry(8, 4, 377, 53);
     DisziplinenAuswahl = Benannt(new QComboBox(GroupBox1), "DisziplinenAuswahl");
+    // The style first: the list's scroll bar is set up for the style the list is created with,
+    // and the list is created as soon as anything about it is set.
+    DisziplinenAuswahl->setStyle(new TAuswahlstil(DisziplinenAuswahl));
     DisziplinenAuswahl->setGeometry(8, 18, 365, 22);
     DisziplinenAuswahl->setEditable(false);
     DisziplinenAuswahl->setIconSize(Bildgroesse);
     DisziplinenAuswahl->setMaxVisibleItems(SichtbareZeilen);
-    DisziplinenAuswahl->setStyle(new TAuswahlstil(DisziplinenAuswahl));
 
     EingabenAufbauen();
     ErgebnisseAufbauen();

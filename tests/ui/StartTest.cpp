@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -320,7 +321,8 @@ TEST(Start, TexteWerdenNichtAbgeschnitten) {
               Zeit->width() - 8);
 }
 
-// Team and individual items carry their image; the opened list shows 14 rows at a time.
+// Team and individual items carry their image; the opened list shows 14 rows at a time, a scroll
+// bar for the others, and the longest designation whole, while the closed field keeps its size.
 TEST(Start, AuswahlMitBildernUndVierzehnZeilen) {
     const auto Fenster = AktivesFenster();
     auto* Auswahl = Steuerelement<QComboBox>(*Fenster, "DisziplinenAuswahl");
@@ -341,6 +343,15 @@ TEST(Start, AuswahlMitBildernUndVierzehnZeilen) {
     const int Zeilenhoehe = Liste->visualRect(Liste->model()->index(0, 0)).height();
     ASSERT_GT(Zeilenhoehe, 0);
     EXPECT_EQ(Liste->viewport()->height() / Zeilenhoehe, 14);
+    EXPECT_TRUE(Liste->verticalScrollBar()->isVisible());
+    EXPECT_EQ(Liste->verticalScrollBar()->maximum(), Auswahl->count() - 14);
+    int Breiteste = 0;
+    for (int Index = 0; Index < Auswahl->count(); ++Index) {
+        Breiteste =
+            qMax(Breiteste, Liste->sizeHintForIndex(Liste->model()->index(Index, 0)).width());
+    }
+    EXPECT_GE(Liste->viewport()->width(), Breiteste);
+    EXPECT_EQ(Auswahl->size(), QSize(365, 22));
     Auswahl->hidePopup();
 }
 
