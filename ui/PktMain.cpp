@@ -21,8 +21,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
+#include <QWindow>
 #include <exception>
 #include <filesystem>
+#include <utility>
 
 namespace {
 
@@ -43,18 +45,27 @@ TTessaroMainForm::~TTessaroMainForm() {
 
 void TTessaroMainForm::FormCreate() {
     FDisziplinenListe = std::make_unique<RSDisziplinen::TDisziplinenListe>();
-    try {
-        DisziplinenLaden();
-    } catch (const std::exception& Fehler) {
-        LadefehlerZeigen(QString::fromUtf8(Fehler.what()));
-        return;
+    if (TabelleLaden()) {
+        FDisziplinenListe->Sort(RSDisziplinen::DisziplinenVergleich);
+        ChooserFuellen();
+        DisziplinenAuswahl->setCurrentIndex(FDisziplinenListe->Count() > 0 ? 0 : -1);
+        ErgebnisAnzeigen();
     }
-    FDisziplinenListe->Sort(RSDisziplinen::DisziplinenVergleich);
-    ChooserFuellen();
-    DisziplinenAuswahl->setCurrentIndex(FDisziplinenListe->Count() > 0 ? 0 : -1);
-    ErgebnisAnzeigen();
     VersionErmitteln();
     InfoseiteFuellen(FFileVersion);
+}
+
+// Without a table the window opens with an empty chooser and without results, the penalty note
+// included; the error is shown once the window is on screen.
+bool TTessaroMainForm::TabelleLaden() {
+    try {
+        DisziplinenLaden();
+        return true;
+    } catch (const std::exception& Fehler) {
+        FLadefehler = QString::fromUtf8(Fehler.what());
+        StrafPunkteLabel->hide();
+        return false;
+    }
 }
 
 void TTessaroMainForm::FormDestroy() {
@@ -68,7 +79,28 @@ void TTessaroMainForm::DisziplinenLaden() {
                                 std::filesystem::path(Programmpfad.toStdString()));
 }
 
-// Shown without blocking: the window opens behind the box all the same, with an empty chooser.
+// A load error opens over the window only once the window has its place on screen, which a
+// window manager gives it after showing: the first time it is exposed.
+void TTessaroMainForm::showEvent(QShowEvent* Event) {
+    TTessaroMainFormAufbau::showEvent(Event);
+    if (!FLadefehler.isEmpty()) {
+        windowHandle()->installEventFilter(this);
+    }
+}
+
+bool TTessaroMainForm::eventFilter(QObject* Objekt, QEvent* Ereignis) {
+    if (Objekt == windowHandle() && Ereignis->type() == QEvent::Expose &&
+        windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        // Queued, so that the window is painted before the box.
+        QMetaObject::invokeMethod(
+            this, [this, Meldung = std::exchange(FLadefehler, {})] { LadefehlerZeigen(Meldung); },
+            Qt::QueuedConnection);
+    }
+    return TTessaroMainFormAufbau::eventFilter(Objekt, Ereignis);
+}
+
+// Without blocking: the window keeps running behind the box.
 void TTessaroMainForm::LadefehlerZeigen(const QString& Meldung) {
     auto* Box =
         new QMessageBox(QMessageBox::Critical, AnwendungsTitel(), Meldung, QMessageBox::Ok, this);

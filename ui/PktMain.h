@@ -20,10 +20,13 @@ public:
 protected:
     // Hands the file to the desktop's default application.
     virtual void DokumentOeffnen(const QString& Dateiname);
+    void showEvent(QShowEvent* Event) override;
+    bool eventFilter(QObject* Objekt, QEvent* Ereignis) override;
 
 private:
     void FormCreate();
     void FormDestroy();
+    bool TabelleLaden();
     void DisziplinenLaden();
     void ChooserFuellen();
     void ErgebnisAnzeigen();
@@ -40,4 +43,5 @@ private:
 
     std::unique_ptr<RSDisziplinen::TDisziplinenListe> FDisziplinenListe;
     QString FFileVersion;
+    QString FLadefehler; // shown once the window is on screen
 };
