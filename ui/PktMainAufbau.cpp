@@ -34,6 +34,12 @@ QLabel* Beschriftung(QWidget* Parent, const char* Name, QPoint Ort, const QStrin
     return Label;
 }
 
+// The caption's accelerator focuses Ziel; with it the "&" no longer shows, so the size follows.
+void BeschriftungFuer(QLabel* Label, QWidget* Ziel) {
+    Label->setBuddy(Ziel);
+    TextSetzen(Label, Label->text());
+}
+
 void Fett(QWidget* Widget) {
     QFont Schrift = Widget->font();
     Schrift.setBold(true);
@@ -131,7 +137,7 @@ void TTessaroMainFormAufbau::EingabenAufbauen() {
     ZeitEdit->setGeometry(80, 20, 57, 21);
     ZeitfeldEinrichten(*ZeitEdit);
     Fett(ZeitEdit);
-    ZeitLabel->setBuddy(ZeitEdit);
+    BeschriftungFuer(ZeitLabel, ZeitEdit);
 
     Image2 = Benannt(new TBildFeld(GroupBox2), "Image2");
     Image2->setGeometry(143, 21, 16, 16);
@@ -140,7 +146,7 @@ void TTessaroMainFormAufbau::EingabenAufbauen() {
         Beschriftung(GroupBox2, "Label3", {164, 24}, QStringLiteral("&Strafpunkte (SP, optional)"));
     StrafpunkteEdit = Benannt(new TStrafpunkteEdit(GroupBox2), "StrafpunkteEdit");
     StrafpunkteEdit->setGeometry(296, 20, 77, 22);
-    Label3->setBuddy(StrafpunkteEdit);
+    BeschriftungFuer(Label3, StrafpunkteEdit);
 }
 
 void TTessaroMainFormAufbau::ErgebnisseAufbauen() {
@@ -191,8 +197,7 @@ void TTessaroMainFormAufbau::InfoseiteAufbauen() {
     Fett(ProgramNameLabel);
     VersionLabel = Beschriftung(TabSheet3, "VersionLabel", {52, 30});
     ProgInfoText = Textbox(TabSheet3, "ProgInfoText", {8, 56, 377, 137}, ProgInfoTextInhalt());
-    Label1 = Benannt(new QLabel(WebadresseText(), TabSheet3), "Label1");
-    Label1->setGeometry(8, 216, 377, LabelHoehe);
+    Label1 = Beschriftung(TabSheet3, "Label1", {8, 216}, WebadresseText());
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Textfarbe(Label1, Qt::darkGray);
 }

@@ -155,6 +155,7 @@ TEST_P(LayoutTest, OrtUndGroesse) {
     if (Fall.Ort.width() >= 0) {
         EXPECT_EQ(Widget->size(), Fall.Ort.size());
     } else {
+        EXPECT_EQ(Widget->width(), Widget->sizeHint().width());
         EXPECT_EQ(Widget->height(), 13);
     }
 }
@@ -195,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Ortsfall{"ProgramNameLabel", "TabSheet3", {52, 14, 333, 13}},
                     Ortsfall{"VersionLabel", "TabSheet3", {52, 30, Auto, 13}},
                     Ortsfall{"ProgInfoText", "TabSheet3", {8, 56, 377, 137}},
-                    Ortsfall{"Label1", "TabSheet3", {8, 216, 377, 13}}));
+                    Ortsfall{"Label1", "TabSheet3", {8, 216, Auto, 13}}));
 
 struct Beschriftungsfall {
     const char* Name;
