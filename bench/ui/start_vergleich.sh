@@ -43,9 +43,11 @@ spitze_kib = dict(zip(programme, map(int, sys.argv[6:9])))
 hyperfine = {r["command"]: r for r in json.load(open(ergebnis))["results"]}
 
 # One run: wall time and the child's own processor time (user + system) from its rusage.
+still = [(os.POSIX_SPAWN_OPEN, 1, os.devnull, os.O_WRONLY, 0),
+         (os.POSIX_SPAWN_OPEN, 2, os.devnull, os.O_WRONLY, 0)]
 def lauf(programm):
     beginn = time.perf_counter()
-    pid = os.posix_spawn(programm, [programm], os.environ)
+    pid = os.posix_spawn(programm, [programm], os.environ, file_actions=still)
     _, status, nutzung = os.wait4(pid, 0)
     wand = time.perf_counter() - beginn
     if os.waitstatus_to_exitcode(status) != 0:
