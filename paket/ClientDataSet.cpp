@@ -136,7 +136,7 @@ bool TClientDataSet::Active() const {
 void TClientDataSet::Close() {
     FAktiv = false;
     FSpalten.clear();
-    FWerte.clear();
+    FWerte.Leeren();
     FZeilenzahl = 0;
     FNamenIndex.clear();
     FGefalteteNamen.clear();
@@ -162,32 +162,35 @@ void TClientDataSet::Next() {
 }
 
 std::int32_t TClientDataSet::FeldAlsInteger(std::string_view Spaltenname) const {
-    const auto& Wert = Feld(Spaltenname);
-    if (const auto* Ganz = std::get_if<std::int64_t>(&Wert)) {
-        return Begrenzt(*Ganz);
-    }
-    if (const auto* Gleit = std::get_if<double>(&Wert)) {
-        return HalbGeradeGerundet(*Gleit);
-    }
-    if (const auto* Text = std::get_if<std::string>(&Wert)) {
-        if (const auto Zahl = TextAlsZahl(*Text)) {
+    const auto Stelle = Feld(Spaltenname);
+    switch (FWerte.Art(Stelle)) {
+    case TZeilenwerte::TArt::Ganzzahl:
+        return Begrenzt(FWerte.Ganzzahl(Stelle));
+    case TZeilenwerte::TArt::Gleitkomma:
+        return HalbGeradeGerundet(FWerte.Gleitzahl(Stelle));
+    case TZeilenwerte::TArt::Text:
+        if (const auto Zahl = TextAlsZahl(FWerte.Text(Stelle))) {
             return *Zahl;
         }
-        Fehler("'" + Utf16ZuUtf8(Windows1252ZuUtf16(*Text)) + "' ist kein gültiger Integerwert");
+        Fehler("'" + Utf16ZuUtf8(Windows1252ZuUtf16(FWerte.Text(Stelle))) +
+               "' ist kein gültiger Integerwert");
+    case TZeilenwerte::TArt::Null:
+        break;
     }
     return 0;
 }
 
 std::u16string TClientDataSet::FeldAlsText(std::string_view Spaltenname) const {
-    const auto& Wert = Feld(Spaltenname);
-    if (const auto* Text = std::get_if<std::string>(&Wert)) {
-        return Windows1252ZuUtf16(*Text);
-    }
-    if (const auto* Ganz = std::get_if<std::int64_t>(&Wert)) {
-        return ZahlAlsText<char16_t>(*Ganz);
-    }
-    if (const auto* Gleit = std::get_if<double>(&Wert)) {
-        return ZahlAlsText<char16_t>(*Gleit);
+    const auto Stelle = Feld(Spaltenname);
+    switch (FWerte.Art(Stelle)) {
+    case TZeilenwerte::TArt::Text:
+        return Windows1252ZuUtf16(FWerte.Text(Stelle));
+    case TZeilenwerte::TArt::Ganzzahl:
+        return ZahlAlsText<char16_t>(FWerte.Ganzzahl(Stelle));
+    case TZeilenwerte::TArt::Gleitkomma:
+        return ZahlAlsText<char16_t>(FWerte.Gleitzahl(Stelle));
+    case TZeilenwerte::TArt::Null:
+        break;
     }
     return {};
 }

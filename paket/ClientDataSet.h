@@ -3,6 +3,7 @@
 #pragma once
 
 #include "paket/Paket.h"
+#include "paket/Zeilenwerte.h"
 
 #include <cstdint>
 #include <cstring>
@@ -57,15 +58,15 @@ private:
             Fehler("Operation bei geschlossener Datenmenge nicht ausführbar");
         }
     }
-    // Defined here so that every column read inlines the usual hit: the exact name of the
-    // column after the last one found.
-    const TWert& Feld(std::string_view Spaltenname) const {
+    // Where the column's value of the current row lies in FWerte. Defined here so that every
+    // column read inlines the usual hit: the exact name of the column after the last one found.
+    std::size_t Feld(std::string_view Spaltenname) const {
         OffenPruefen();
         const auto Index = Spaltenindex(Spaltenname);
         if (FPosition >= FZeilenzahl) {
             Fehler("Kein aktueller Datensatz");
         }
-        return FWerte[FPosition * FSpalten.size() + Index];
+        return FPosition * FSpalten.size() + Index;
     }
     std::size_t Spaltenindex(std::string_view Spaltenname) const {
         // Names are unique after reading, so a match is the first column of that name.
@@ -86,7 +87,7 @@ private:
     bool FAktiv = false;
     std::vector<TSpalte> FSpalten;
     // The values of the current rows, in stored order, FSpalten.size() per row.
-    std::vector<TWert> FWerte;
+    TZeilenwerte FWerte;
     std::size_t FZeilenzahl = 0;
     // Column names folded to lower case with their column index, sorted for binary search.
     std::vector<std::pair<std::string, std::size_t>> FNamenIndex;

@@ -3,6 +3,7 @@
 
 #include "paket/Paket.h"
 #include "paket/PaketByteLeser.h"
+#include "paket/Zeilenwerte.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -95,10 +96,10 @@ void AenderungenAufloesen(TPaket& Paket);
 TPaket PaketAusXmlLesen(std::span<const std::uint8_t> Bytes);
 
 // The current rows of a packet with their values one row after another, Spalten.size() values
-// per row: one allocation for all values instead of one per row.
+// per row.
 struct TAktuelleZeilen {
     std::vector<TSpalte> Spalten;
-    std::vector<TWert> Werte;
+    TZeilenwerte Werte;
     std::size_t Zeilenzahl = 0; // counted apart, as a table without columns can still have rows
 };
 // Reads like PaketLesen and keeps only the current rows.

@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <iterator>
 
 namespace RSTabelle {
 
@@ -121,45 +120,77 @@ std::int64_t MitVorzeichen(std::uint64_t Bits, std::size_t Breite) {
     return static_cast<std::int64_t>(Bits << Verschiebung) >> Verschiebung;
 }
 
+// Where a row's values go: a packet row's own values, or the compact values of the current rows,
+// which keep "unchanged" as null (a packet holding one is read again in full).
+void NullAnhaengen(std::vector<TWert>& Werte) {
+    Werte.emplace_back();
+}
+void UnveraendertAnhaengen(std::vector<TWert>& Werte) {
+    Werte.emplace_back(TUnveraendert{});
+}
+void ZahlAnhaengen(std::vector<TWert>& Werte, std::int64_t Zahl) {
+    Werte.emplace_back(Zahl);
+}
+void GleitzahlAnhaengen(std::vector<TWert>& Werte, double Zahl) {
+    Werte.emplace_back(Zahl);
+}
 // Copies the bytes in one block rather than byte by byte.
-void TextAnhaengen(std::span<const std::uint8_t> Text, std::vector<TWert>& Werte) {
+void TextAnhaengen(std::vector<TWert>& Werte, std::span<const std::uint8_t> Text) {
     Werte.emplace_back(std::in_place_type<std::string>, reinterpret_cast<const char*>(Text.data()),
                        Text.size());
 }
 
-void WertAnhaengen(TByteLeser& Leser, const TSpaltenLeser& Spalte, std::vector<TWert>& Werte) {
+void NullAnhaengen(TZeilenwerte& Werte) {
+    Werte.NullAnhaengen();
+}
+void UnveraendertAnhaengen(TZeilenwerte& Werte) {
+    Werte.NullAnhaengen();
+}
+void ZahlAnhaengen(TZeilenwerte& Werte, std::int64_t Zahl) {
+    Werte.ZahlAnhaengen(Zahl);
+}
+void GleitzahlAnhaengen(TZeilenwerte& Werte, double Zahl) {
+    Werte.GleitzahlAnhaengen(Zahl);
+}
+void TextAnhaengen(TZeilenwerte& Werte, std::span<const std::uint8_t> Text) {
+    Werte.TextAnhaengen(Text);
+}
+
+template <typename TZiel>
+void WertAnhaengen(TByteLeser& Leser, const TSpaltenLeser& Spalte, TZiel& Werte) {
     switch (Spalte.Art) {
     case TWertArt::Ganzzahl:
-        Werte.emplace_back(MitVorzeichen(Leser.Zahl(Spalte.Breite), Spalte.Breite));
+        ZahlAnhaengen(Werte, MitVorzeichen(Leser.Zahl(Spalte.Breite), Spalte.Breite));
         return;
     case TWertArt::Vorzeichenlos:
-        Werte.emplace_back(static_cast<std::int64_t>(Leser.Zahl(Spalte.Breite)));
+        ZahlAnhaengen(Werte, static_cast<std::int64_t>(Leser.Zahl(Spalte.Breite)));
         return;
     case TWertArt::Gleitkomma:
-        Werte.emplace_back(std::bit_cast<double>(Leser.Zahl(8)));
+        GleitzahlAnhaengen(Werte, std::bit_cast<double>(Leser.Zahl(8)));
         return;
     case TWertArt::MitLaenge: {
-        TextAnhaengen(Leser.Bytes(Leser.Zahl(Spalte.Breite)), Werte);
+        TextAnhaengen(Werte, Leser.Bytes(Leser.Zahl(Spalte.Breite)));
         return;
     }
     case TWertArt::Roh:
         break;
     }
-    TextAnhaengen(Leser.Bytes(Spalte.Breite), Werte);
+    TextAnhaengen(Werte, Leser.Bytes(Spalte.Breite));
 }
 
 // Appends the row's values to Werte and returns its status. Sets MitUnveraendert when the row
 // holds a value in state "unchanged".
-std::uint8_t ZeileLesen(TByteLeser& Leser, std::span<const TSpaltenLeser> Spalten,
-                        std::vector<TWert>& Werte, bool& MitUnveraendert) {
+template <typename TZiel>
+std::uint8_t ZeileLesen(TByteLeser& Leser, std::span<const TSpaltenLeser> Spalten, TZiel& Werte,
+                        bool& MitUnveraendert) {
     const auto Status = Leser.U8();
     const auto Zustaende = Leser.Bytes((Spalten.size() + 3) / 4);
     for (std::size_t J = 0; J < Spalten.size(); ++J) {
         const auto Zustand = (Zustaende[J / 4] >> (2 * (J % 4))) & 3U;
         if ((Zustand & ZustandNull) != 0) {
-            Werte.emplace_back(); // null wins over unchanged
+            NullAnhaengen(Werte); // null wins over unchanged
         } else if ((Zustand & ZustandUnveraendert) != 0) {
-            Werte.emplace_back(TUnveraendert{});
+            UnveraendertAnhaengen(Werte);
             MitUnveraendert = true;
         } else {
             WertAnhaengen(Leser, Spalten[J], Werte);
@@ -233,16 +264,14 @@ TAktuelleZeilen AktuelleBinaerLesen(std::span<const std::uint8_t> Bytes) {
     const auto Kopf = MetadatenLesen(Leser, Paket);
     const auto Leserarten = ZeilenVorbereiten(Leser, Kopf.Zeilen, Paket.Spalten);
     TAktuelleZeilen Ergebnis;
-    Ergebnis.Werte.reserve(std::size_t{Kopf.Zeilen} * Leserarten.size());
     bool MitUnveraendert = false;
     for (std::uint32_t I = 0; I < Kopf.Zeilen && !MitUnveraendert; ++I) {
-        const auto Anfang = Ergebnis.Werte.size();
+        const auto Anfang = Ergebnis.Werte.Anzahl();
         const auto Status = ZeileLesen(Leser, Leserarten, Ergebnis.Werte, MitUnveraendert);
         if (IstAktuell(Status)) {
             ++Ergebnis.Zeilenzahl;
         } else {
-            Ergebnis.Werte.erase(Ergebnis.Werte.begin() + static_cast<std::ptrdiff_t>(Anfang),
-                                 Ergebnis.Werte.end());
+            Ergebnis.Werte.Kuerzen(Anfang);
         }
     }
     if (MitUnveraendert) {
@@ -253,15 +282,30 @@ TAktuelleZeilen AktuelleBinaerLesen(std::span<const std::uint8_t> Bytes) {
     return Ergebnis;
 }
 
+// "Unchanged" is resolved by now; should one remain, it reads as null, as it would in the row.
+void KompaktAnhaengen(TZeilenwerte& Werte, const TWert& Wert) {
+    if (const auto* Zahl = std::get_if<std::int64_t>(&Wert)) {
+        Werte.ZahlAnhaengen(*Zahl);
+    } else if (const auto* Gleitzahl = std::get_if<double>(&Wert)) {
+        Werte.GleitzahlAnhaengen(*Gleitzahl);
+    } else if (const auto* Text = std::get_if<std::string>(&Wert)) {
+        Werte.TextAnhaengen(
+            std::span(reinterpret_cast<const std::uint8_t*>(Text->data()), Text->size()));
+    } else {
+        Werte.NullAnhaengen();
+    }
+}
+
 } // namespace
 
 TAktuelleZeilen AktuelleZeilenAus(TPaket Paket) {
     TAktuelleZeilen Ergebnis;
     Ergebnis.Spalten = std::move(Paket.Spalten);
-    Ergebnis.Werte.reserve(Paket.Zeilen.size() * Ergebnis.Spalten.size());
-    for (auto& Zeile : Paket.Zeilen) {
+    for (const auto& Zeile : Paket.Zeilen) {
         if (IstAktuell(Zeile.Status)) {
-            std::move(Zeile.Werte.begin(), Zeile.Werte.end(), std::back_inserter(Ergebnis.Werte));
+            for (const auto& Wert : Zeile.Werte) {
+                KompaktAnhaengen(Ergebnis.Werte, Wert);
+            }
             ++Ergebnis.Zeilenzahl;
         }
     }

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <limits>
+#include <string>
+#include <vector>
 
 using namespace PaketFixture;
 
@@ -38,15 +40,19 @@ TEST(ClientDataSet, DurchlaeuftNurAktuelleZeilenInGespeicherterReihenfolge) {
     const std::vector<std::uint8_t> Status = {0x00, 0x01, 0x04, 0x05, 0x0C,
                                               0x0D, 0x06, 0x08, 0x02, 0x20};
     for (std::size_t I = 0; I < Status.size(); ++I) {
-        Zeilen.push_back(
-            Zeile({static_cast<double>(I), std::int64_t{1}, std::string(), 0.0}, Status[I]));
+        Zeilen.push_back(Zeile(
+            {static_cast<double>(I), std::int64_t{1}, "AK " + std::to_string(I), 0.0}, Status[I]));
     }
     auto Datenmenge = Geoeffnet(Tabelle(Zeilen));
     std::vector<std::int32_t> Ids;
+    std::vector<std::u16string> Texte;
     for (Datenmenge.First(); !Datenmenge.Eof(); Datenmenge.Next()) {
         Ids.push_back(Datenmenge.FeldAlsInteger("ID"));
+        Texte.push_back(Datenmenge.FeldAlsText("AK"));
     }
     EXPECT_EQ(Ids, (std::vector<std::int32_t>{0, 2, 4, 7}));
+    // The texts of the rows left out do not shift those of the rows kept.
+    EXPECT_EQ(Texte, (std::vector<std::u16string>{u"AK 0", u"AK 2", u"AK 4", u"AK 7"}));
 }
 
 TEST(ClientDataSet, ZeigtGeaenderteZeilenMitWertenAusDerErsetztenZeile) {

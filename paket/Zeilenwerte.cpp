@@ -1,0 +1,22 @@
+#include "paket/Zeilenwerte.h"
+
+namespace RSTabelle {
+
+// Texts lie in the buffer in the order of their values, so the first dropped text marks the end
+// of the texts kept.
+void TZeilenwerte::Kuerzen(std::size_t Anfang) {
+    for (std::size_t Index = Anfang; Index < FAnzahl; ++Index) {
+        if (Wert(Index).Art == TArt::Text) {
+            FTexte.resize(Wert(Index).Inhalt);
+            break;
+        }
+    }
+    for (; FAnzahl > Anfang; --FAnzahl) {
+        FBloecke.back().pop_back();
+        if (FBloecke.back().empty()) {
+            FBloecke.pop_back();
+        }
+    }
+}
+
+} // namespace RSTabelle

@@ -1,0 +1,78 @@
+// The values of a table's current rows, one row after another, kept small for the program's
+// start, which pays for every fresh memory page it touches: a number in its own 8 bytes, a text
+// as a stretch of one buffer shared by all texts; null holds nothing. The values lie in blocks
+// of 64 KiB, small enough for the allocator to take them from its heap and to hand the memory to
+// the window's later allocations once the table is read.
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace RSTabelle {
+
+class TZeilenwerte {
+public:
+    enum class TArt : std::uint8_t { Null, Ganzzahl, Gleitkomma, Text };
+
+    void NullAnhaengen() { Anhaengen({}); }
+    void ZahlAnhaengen(std::int64_t Zahl) {
+        Anhaengen({TArt::Ganzzahl, 0, std::bit_cast<std::uint64_t>(Zahl)});
+    }
+    void GleitzahlAnhaengen(double Zahl) {
+        Anhaengen({TArt::Gleitkomma, 0, std::bit_cast<std::uint64_t>(Zahl)});
+    }
+    // A stored text's length has at most 4 bytes in the packet, so it fits.
+    void TextAnhaengen(std::span<const std::uint8_t> Text) {
+        Anhaengen({TArt::Text, static_cast<std::uint32_t>(Text.size()), FTexte.size()});
+        FTexte.append(reinterpret_cast<const char*>(Text.data()), Text.size());
+    }
+    // Drops the values from Anfang on, with their texts.
+    void Kuerzen(std::size_t Anfang);
+    void Leeren() {
+        FBloecke.clear();
+        FAnzahl = 0;
+        FTexte.clear();
+    }
+    [[nodiscard]] std::size_t Anzahl() const { return FAnzahl; }
+
+    [[nodiscard]] TArt Art(std::size_t Index) const { return Wert(Index).Art; }
+    [[nodiscard]] std::int64_t Ganzzahl(std::size_t Index) const {
+        return std::bit_cast<std::int64_t>(Wert(Index).Inhalt);
+    }
+    [[nodiscard]] double Gleitzahl(std::size_t Index) const {
+        return std::bit_cast<double>(Wert(Index).Inhalt);
+    }
+    [[nodiscard]] std::string_view Text(std::size_t Index) const {
+        return std::string_view(FTexte).substr(Wert(Index).Inhalt, Wert(Index).Laenge);
+    }
+
+private:
+    struct TWert {
+        TArt Art = TArt::Null;
+        std::uint32_t Laenge = 0; // of a text
+        std::uint64_t Inhalt = 0; // the number's bits, or where the text starts in FTexte
+    };
+    static constexpr std::size_t Blockgroesse = 4096;
+
+    void Anhaengen(const TWert& Neu) {
+        if (FBloecke.empty() || FBloecke.back().size() == Blockgroesse) {
+            FBloecke.emplace_back().reserve(Blockgroesse);
+        }
+        FBloecke.back().push_back(Neu);
+        ++FAnzahl;
+    }
+    [[nodiscard]] const TWert& Wert(std::size_t Index) const {
+        return FBloecke[Index / Blockgroesse][Index % Blockgroesse];
+    }
+
+    std::vector<std::vector<TWert>> FBloecke;
+    std::size_t FAnzahl = 0;
+    std::string FTexte;
+};
+
+} // namespace RSTabelle
