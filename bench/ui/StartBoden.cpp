@@ -2,12 +2,10 @@
 // pictures, the 754 chooser items with their images and the first results, all written from fixed
 // texts: no table, no scoring, no handler. Shown and painted like the program's window.
 #include "BodenEintraege.h"
-#include "ErsteMalung.h"
-#include "ui/Anwendung.h"
+#include "Startlauf.h"
 #include "ui/Beschriftung.h"
 #include "ui/PktMainAufbau.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 
@@ -45,11 +43,5 @@ public:
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication Anwendung(argc, argv);
-    AnwendungEinrichten();
-    TBodenFenster Fenster;
-    TErsteMalung Beobachter;
-    Fenster.installEventFilter(&Beobachter);
-    Fenster.show();
-    return QApplication::exec();
+    return BisZurErstenMalung<TBodenFenster>(argc, argv);
 }
