@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace RSDisziplinen {
 
@@ -47,13 +48,21 @@ void TDisziplin::SetVariablenM(int Index, std::int32_t Value) {
     }
 }
 
+// Built in one piece: the chooser asks for all of them at start.
 std::u16string TDisziplin::BezeichnungLang() const {
-    std::u16string Text = FKategorie + RSBerechnung::AlsUtf16(std::to_string(FJahr));
-    Text += FEinzeldisziplin ? u" -E- " : u" -M- ";
-    if (IstAltersklassenabhaengig()) {
-        Text += FAltersklasse + u" * ";
+    const std::u16string Jahr = RSBerechnung::AlsUtf16(std::to_string(FJahr));
+    const std::u16string_view Art = FEinzeldisziplin ? u" -E- " : u" -M- ";
+    const bool MitAltersklasse = IstAltersklassenabhaengig();
+    const std::u16string_view Trenner = u" * ";
+    std::u16string Text;
+    Text.reserve(FKategorie.size() + Jahr.size() + Art.size() +
+                 (MitAltersklasse ? FAltersklasse.size() + Trenner.size() : 0) +
+                 FBezeichnung.size());
+    Text.append(FKategorie).append(Jahr).append(Art);
+    if (MitAltersklasse) {
+        Text.append(FAltersklasse).append(Trenner);
     }
-    return Text + FBezeichnung;
+    return Text.append(FBezeichnung);
 }
 
 bool TDisziplin::IstAltersklassenabhaengig() const {
