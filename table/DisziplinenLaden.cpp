@@ -33,8 +33,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 9> Variablen
 // Opening errors are swallowed on purpose: the data set stays closed, and the row walk then
 // reports the closed data set.
 void TabelleOeffnen(TClientDataSet& ClientDataSet1, const std::filesystem::path& Datei) {
-    std::error_code Fehlercode;
-    const bool SeitendateiDa = std::filesystem::is_regular_file(Datei, Fehlercode);
+    const bool SeitendateiDa = TabellendateiVorhanden(Datei);
     try {
         if (SeitendateiDa) {
             ClientDataSet1.LoadFromFile(Datei);
@@ -94,6 +93,11 @@ std::filesystem::path SeitendateiPfad(const std::filesystem::path& Programmpfad)
     std::filesystem::path Seitendatei = Programmpfad;
     Seitendatei.replace_filename(Name);
     return Seitendatei += ".cds";
+}
+
+bool TabellendateiVorhanden(const std::filesystem::path& Datei) {
+    std::error_code Fehlercode;
+    return std::filesystem::is_regular_file(Datei, Fehlercode);
 }
 
 void DisziplinenLaden(RSDisziplinen::TDisziplinenListe& Liste,

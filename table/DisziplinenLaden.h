@@ -14,6 +14,10 @@ namespace RSTabelle {
 // The executable's path with its extension replaced by ".cds" (appended when it has none).
 std::filesystem::path SeitendateiPfad(const std::filesystem::path& Programmpfad);
 
+// Whether the loader reads this file rather than the built-in table: a regular file (links
+// followed); a directory or a missing file does not count.
+bool TabellendateiVorhanden(const std::filesystem::path& Datei);
+
 // Appends one record per current row to Liste. An empty Dateiname means the side file of
 // Programmpfad. The named file is read when it exists (links followed, directories do not count),
 // otherwise the built-in table. Throws TDatenmengenFehler; Liste then keeps what it held.

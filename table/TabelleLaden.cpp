@@ -9,8 +9,7 @@
 namespace RSTabelle {
 
 void TabellendateiPruefen(const std::filesystem::path& Tabellendatei) {
-    std::error_code Fehlercode;
-    if (!Tabellendatei.empty() && !std::filesystem::is_regular_file(Tabellendatei, Fehlercode)) {
+    if (!Tabellendatei.empty() && !TabellendateiVorhanden(Tabellendatei)) {
         throw TTabellenFehler("Tabellendatei „" + Tabellendatei.string() +
                               "“ nicht gefunden (oder keine gewöhnliche Datei).");
     }

@@ -206,17 +206,21 @@ TZeile ZeileLesen(const TFelder& Datensatz, const TFelder& Kopf, const TSpaltenZ
 } // namespace
 
 TPaket TabellenCsvLesen(std::string_view Inhalt) {
+    TPaket Paket = LeeresTabellenPaket();
+    TabellenCsvAnhaengen(Paket, Inhalt);
+    return Paket;
+}
+
+void TabellenCsvAnhaengen(TPaket& Paket, std::string_view Inhalt) {
     if (Inhalt.starts_with(Bom)) {
         Inhalt.remove_prefix(Bom.size());
     }
     TCsvLeser Leser(Inhalt, TrennzeichenErkennen(Inhalt));
     const TFelder Kopf = KopfLesen(Leser);
     const TSpaltenZuordnung Zuordnung = KopfZuordnen(Kopf);
-    TPaket Paket = LeeresTabellenPaket();
     while (std::optional<TFelder> Datensatz = DatensatzLesen(Leser, Kopf)) {
         Paket.Zeilen.push_back(ZeileLesen(*Datensatz, Kopf, Zuordnung, Paket.Zeilen.size() + 1));
     }
-    return Paket;
 }
 
 } // namespace RSTabelle

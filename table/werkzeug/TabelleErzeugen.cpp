@@ -1,27 +1,21 @@
-// Build step: turns the table source (CSV) into the C++ source of the built-in table packet.
-// Usage: tessaro_tabelle_erzeugen <disziplinen.csv> <EingebauteTabelle.cpp>
+// Build step: turns table sources (CSV, their rows one after the other) into a table packet,
+// either as the C++ source of the built-in table or as a table file.
+// Usage: tessaro_tabelle_erzeugen <tabelle.csv>... <EingebauteTabelle.cpp | tabelle.cds>
 #include "paket/Paket.h"
 #include "table/TabellenCsv.h"
+#include "table/TabellenLayout.h"
+#include "table/werkzeug/WerkzeugDateien.h"
 
 #include <cstdint>
 #include <exception>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <span>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
-
-std::string DateiLesen(const char* Pfad) {
-    std::ifstream Datei(Pfad, std::ios::binary);
-    if (!Datei) {
-        throw std::runtime_error(std::string("Die Datei kann nicht gelesen werden: ") + Pfad);
-    }
-    return {std::istreambuf_iterator<char>(Datei), std::istreambuf_iterator<char>()};
-}
 
 std::string QuelltextErzeugen(std::span<const std::uint8_t> Bytes) {
     constexpr std::size_t ProZeile = 24;
@@ -40,27 +34,35 @@ std::string QuelltextErzeugen(std::span<const std::uint8_t> Bytes) {
     return Text.str();
 }
 
-void DateiSchreiben(const char* Pfad, const std::string& Inhalt) {
-    std::ofstream Datei(Pfad, std::ios::binary);
-    Datei << Inhalt;
-    if (!Datei.flush()) {
-        throw std::runtime_error(std::string("Die Datei kann nicht geschrieben werden: ") + Pfad);
-    }
+std::string AlsText(const std::vector<std::uint8_t>& Bytes) {
+    return {Bytes.begin(), Bytes.end()};
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
     const std::span<char*> Argumente(argv, static_cast<std::size_t>(argc));
-    if (Argumente.size() != 3) {
-        std::cerr << "Aufruf: tessaro_tabelle_erzeugen <tabelle.csv> <ausgabe.cpp>\n";
+    const std::string_view Ausgabe = Argumente.size() >= 3 ? Argumente.back() : "";
+    const bool Quelltext = Ausgabe.ends_with(".cpp");
+    if (!Quelltext && !Ausgabe.ends_with(".cds")) {
+        std::cerr
+            << "Aufruf: tessaro_tabelle_erzeugen <tabelle.csv>... <ausgabe.cpp|ausgabe.cds>\n";
         return 2;
     }
+    RSTabelle::TPaket Paket = RSTabelle::LeeresTabellenPaket();
+    for (const char* Quelle : Argumente.subspan(1, Argumente.size() - 2)) {
+        try {
+            RSTabelle::TabellenCsvAnhaengen(Paket, DateiLesen(Quelle));
+        } catch (const std::exception& Fehler) {
+            std::cerr << Quelle << ": " << Fehler.what() << '\n';
+            return 1;
+        }
+    }
+    const std::vector<std::uint8_t> Bytes = RSTabelle::PaketSchreiben(Paket);
     try {
-        const RSTabelle::TPaket Paket = RSTabelle::TabellenCsvLesen(DateiLesen(Argumente[1]));
-        DateiSchreiben(Argumente[2], QuelltextErzeugen(RSTabelle::PaketSchreiben(Paket)));
+        DateiSchreiben(Argumente.back(), Quelltext ? QuelltextErzeugen(Bytes) : AlsText(Bytes));
     } catch (const std::exception& Fehler) {
-        std::cerr << Argumente[1] << ": " << Fehler.what() << '\n';
+        std::cerr << Fehler.what() << '\n';
         return 1;
     }
     return 0;

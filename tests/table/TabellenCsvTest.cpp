@@ -85,6 +85,21 @@ TEST(TabellenCsvLesen, SchreibweisenDerselbenTabelleErgebenDasselbePaket) {
     }
 }
 
+// Each source has a header of its own; without an ID column the row count runs on.
+TEST(TabellenCsvAnhaengen, WeitereQuelleWieEineTabelleMitFortlaufenderId) {
+    TPaket Paket = TabellenCsvLesen(Kopf + "\n" + Zeile1 + "\n");
+    RSTabelle::TabellenCsvAnhaengen(Paket, Ersetzt(Kopf + "\n" + Zeile2 + "\n" + Zeile1, ',', ';'));
+    EXPECT_EQ(Bytes(Paket),
+              Bytes(TabellenCsvLesen(Kopf + "\n" + Zeile1 + "\n" + Zeile2 + "\n" + Zeile1)));
+    ASSERT_EQ(Paket.Zeilen.size(), 3U);
+    EXPECT_EQ(Paket.Zeilen[2].Werte[0], TWert{3.0});
+
+    RSTabelle::TabellenCsvAnhaengen(Paket, "ID," + Kopf + "\n17," + Zeile2 + "\n");
+    ASSERT_EQ(Paket.Zeilen.size(), 4U);
+    EXPECT_EQ(Paket.Zeilen[3].Werte[0], TWert{17.0});
+    EXPECT_THROW(RSTabelle::TabellenCsvAnhaengen(Paket, "JAHR\n2014\n"), TTabellenCsvFehler);
+}
+
 TEST(TabellenCsvLesen, ZitierteTexteUndDezimalzahlenMitPunktOderKomma) {
     const std::string Csv =
         "SORTNR;AK;NAME;KATEGORIE;JAHR;METHODE;FORMEL;OPTIONEN;VARW1;VARM1;VARW2;VARM2;ID\n"

@@ -1,0 +1,139 @@
+// The table file for 1988 to 2026 that the build generates for the installed programs.
+#include "paket/Paket.h"
+#include "paket/Textkodierung.h"
+#include "table/DisziplinenLaden.h"
+#include "table/TabelleLaden.h"
+
+#include <cstdint>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <set>
+#include <span>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using RSDisziplinen::TDisziplin;
+using RSDisziplinen::TDisziplinenListe;
+
+const std::filesystem::path Tabellendatei = TESSARO_TABELLENDATEI;
+
+std::vector<std::string> Felder(const std::string& Zeile) {
+    std::vector<std::string> Ergebnis;
+    std::istringstream Strom(Zeile);
+    for (std::string Feld; std::getline(Strom, Feld, ',');) {
+        Ergebnis.push_back(Feld);
+    }
+    return Ergebnis;
+}
+
+// The data rows of both sources, in their order, split at commas (the sources quote nothing).
+std::vector<std::vector<std::string>> Quellzeilen() {
+    std::vector<std::vector<std::string>> Zeilen;
+    for (const char* Quelle : {TESSARO_TABELLE_CSV, TESSARO_TABELLE_AB_2015_CSV}) {
+        std::ifstream Datei(Quelle);
+        std::string Zeile;
+        std::getline(Datei, Zeile);
+        EXPECT_EQ(Zeile, "JAHR,KATEGORIE,OPTIONEN,SORTNR,AK,NAME,METHODE,FORMEL,VARW1,VARM1,VARW2,"
+                         "VARM2,QUELLE")
+            << Quelle;
+        while (std::getline(Datei, Zeile)) {
+            Zeilen.push_back(Felder(Zeile));
+        }
+    }
+    return Zeilen;
+}
+
+std::vector<std::string> AlsFelder(const TDisziplin& D) {
+    using RSTabelle::Utf16ZuUtf8;
+    return {std::to_string(D.Jahr()),           Utf16ZuUtf8(D.Kategorie()),
+            D.Einzeldisziplin() ? "0" : "1",    std::to_string(D.SortNr()),
+            Utf16ZuUtf8(D.Altersklasse()),      Utf16ZuUtf8(D.Bezeichnung()),
+            std::to_string(D.BerechnungsArt()), Utf16ZuUtf8(D.Formel()),
+            std::to_string(D.VariablenW(1)),    std::to_string(D.VariablenM(1)),
+            std::to_string(D.VariablenW(2)),    std::to_string(D.VariablenM(2))};
+}
+
+TEST(Tabellendatei, HaeltDieZeilenBeiderQuellenInIhrerReihenfolge) {
+    TDisziplinenListe Liste;
+    RSTabelle::DisziplinenLaden(Liste, Tabellendatei, {});
+    const std::vector<std::vector<std::string>> Quelle = Quellzeilen();
+
+    ASSERT_EQ(Quelle.size(), 2082U);
+    ASSERT_EQ(Liste.Count(), 2082);
+    for (int Index = 0; Index < Liste.Count(); ++Index) {
+        const TDisziplin& D = Liste.Items(Index);
+        std::vector<std::string> Soll = Quelle[static_cast<std::size_t>(Index)];
+        Soll.pop_back(); // QUELLE is not part of the table
+        EXPECT_EQ(AlsFelder(D), Soll) << "Zeile " << Index + 1;
+        for (int Variable = 3; Variable <= 9; ++Variable) {
+            EXPECT_EQ(D.VariablenW(Variable), 0) << "Zeile " << Index + 1;
+            EXPECT_EQ(D.VariablenM(Variable), 0) << "Zeile " << Index + 1;
+        }
+    }
+}
+
+TEST(Tabellendatei, JedeZeileAktuellMitEigenerId) {
+    std::ifstream Datei(Tabellendatei, std::ios::binary);
+    const std::string Inhalt{std::istreambuf_iterator<char>(Datei), {}};
+    const RSTabelle::TPaket Paket = RSTabelle::PaketLesen(
+        std::span(reinterpret_cast<const std::uint8_t*>(Inhalt.data()), Inhalt.size()));
+
+    ASSERT_EQ(Paket.Zeilen.size(), 2082U);
+    ASSERT_EQ(Paket.Spalten.front().Name, "ID");
+    std::set<double> Ids;
+    for (const RSTabelle::TZeile& Zeile : Paket.Zeilen) {
+        EXPECT_EQ(Zeile.Status, 0);
+        Ids.insert(std::get<double>(Zeile.Werte.front()));
+    }
+    EXPECT_EQ(Ids.size(), 2082U);
+}
+
+const TDisziplinenListe& Sortiert() {
+    static const TDisziplinenListe Liste = RSTabelle::DisziplinenLadenSortiert(Tabellendatei);
+    return Liste;
+}
+
+TEST(Tabellendatei, ImFensterZuerst2026DieEingebauteTabelleBeginntMit2014) {
+    ASSERT_EQ(Sortiert().Count(), 2082);
+    EXPECT_EQ(Sortiert().Items(0).BezeichnungLang(), u"RW2026 -E- AK 12 * 50m Hindernisschwimmen");
+    EXPECT_EQ(Sortiert().Items(2081).BezeichnungLang(), u"RW1988 -M- 3x50m Rettungsstaffel");
+    const TDisziplinenListe Eingebaut = RSTabelle::DisziplinenLadenSortiert({});
+    ASSERT_EQ(Eingebaut.Count(), 754);
+    EXPECT_EQ(Eingebaut.Items(0).BezeichnungLang(), u"RW2014 -E- AK 12 * 50m Hindernisschwimmen");
+}
+
+struct TPunktefall {
+    const char* Bezeichnung;
+    std::int32_t Zeit; // hundredths of a second
+    std::int32_t PunkteW;
+    std::int32_t PunkteM;
+};
+
+class TabellendateiPunkte : public testing::TestWithParam<TPunktefall> {};
+
+TEST_P(TabellendateiPunkte, NachDerFormelVonHandGerechnet) {
+    const TPunktefall& Fall = GetParam();
+    const TDisziplin* D = RSTabelle::TDisziplinenSuche(Sortiert()).Finden(Fall.Bezeichnung);
+    ASSERT_NE(D, nullptr) << Fall.Bezeichnung;
+    EXPECT_EQ(D->PunkteBerechnungHun(Fall.Zeit, 0, 0, true), Fall.PunkteW);
+    EXPECT_EQ(D->PunkteBerechnungHun(Fall.Zeit, 0, 0, false), Fall.PunkteM);
+}
+
+// Method 1 with r = T / V1: below r = 2, 100 (467 r² − 2001 r + 2534); below r = 5,
+// 100 (2000/3 − 400/3 r); rounded to whole hundredths.
+INSTANTIATE_TEST_SUITE_P(
+    AbZwanzigZwanzig, TabellendateiPunkte,
+    testing::Values(
+        // AK 15/16 swims the Super Lifesaver from 2020 on; V1 15039 (w), 14680 (m). At 3:40,20:
+        // w r = 22020/15039, 100 e = 60533.29 → 605,33; m r = 1.5, 100 e = 58325 exactly.
+        TPunktefall{"RW2020 -E- AK 15/16 * 200m Super Lifesaver", 22020, 60533, 58325},
+        // Team AK 12 swims 4x50m obstacles from 2020 on; V1 14447 (w), 13718 (m). At 5:42,95 both
+        // in the linear part: w r = 34295/14447, 100 e = 35015.34 → 350,15; m r = 2.5,
+        // 100 e = 100000/3 = 33333.33 → 333,33.
+        TPunktefall{"RW2026 -M- AK 12 * 4x50m Hindernisstaffel", 34295, 35015, 33333}));
+
+} // namespace
