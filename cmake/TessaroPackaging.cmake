@@ -1,4 +1,4 @@
-# Debian package of the installed program: cpack -G DEB in the build folder gives
+# Debian package of the installed programs: cpack -G DEB in the build folder gives
 # tessaro_<version>_<arch>.deb. Library dependencies come from dpkg-shlibdeps; the Qt plugins
 # loaded at run time (window system, SVG pictures) and the window font are named explicitly.
 # The version has no Debian revision, so it is a native package: its changelog is
@@ -10,10 +10,11 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Rettungssport Punkteberechnung")
 # Debian shows the description on 80-column terminals: no line longer than 79 characters.
 set(CPACK_PACKAGE_DESCRIPTION
     "Berechnet die Punkte für Leistungen im Rettungssport nach den Regelwerken
-und Wertungstabellen der DLRG von 1988 bis 2014. Das Fenster (tessaro)
-zeigt zu Disziplin, Zeit und Strafpunkten sofort die Punkte für Frauen und
-Männer; die Befehlszeile (rspunkte) wertet ganze Ergebnislisten, nennt
-Zielzeiten, druckt Punktetabellen und pflegt die Disziplinentabelle.")
+und Wertungstabellen 1988–2026 der DLRG. Das Fenster (tessaro) zeigt zu
+Disziplin, Zeit und Strafpunkten sofort die Punkte für Frauen und Männer;
+die Befehlszeile (rspunkte) wertet ganze Ergebnislisten, nennt Zielzeiten,
+druckt Punktetabellen und pflegt die Disziplinentabelle. Beide lesen die
+Tabellendatei /usr/lib/tessaro/tessaro.cds.")
 # The project has no mail address of its own, so the Maintainer field names the project alone;
 # lintian reports that as malformed-contact, the one finding left on purpose. An entry of the
 # changelog must end with an address: it gets one under .invalid, the top-level domain reserved
