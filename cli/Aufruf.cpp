@@ -1,6 +1,7 @@
 #include "cli/Aufruf.h"
 
 #include "cli/Fehler.h"
+#include "cli/Tabellenwahl.h"
 #include "paket/Textkodierung.h"
 #include "scoring/Punktetext.h"
 #include "scoring/Zeiteingabe.h"
@@ -78,10 +79,27 @@ void DisziplinArgumentAnlegen(CLI::App& Befehl, std::string& Disziplin) {
 }
 
 void TabellenOptionAnlegen(CLI::App& Befehl, std::string& Datei) {
+    Datei = FensterTabellendatei().string();
+    // An empty name stands for the built-in table.
+    const CLI::Validator EingebautAlsLeer(
+        [](std::string& Wert) {
+            if (Wert == "eingebaut") {
+                Wert.clear();
+            }
+            return std::string();
+        },
+        "");
     Befehl
         .add_option("--tabelle", Datei,
-                    "Tabellendatei (.cds) statt der eingebauten Tabelle; muss existieren")
-        ->type_name("DATEI");
+                    "Diese Tabellendatei (.cds, muss existieren) statt der Tabelle, die "
+                    "„rspunkte --help“ nennt; „eingebaut“ wählt die eingebaute Tabelle "
+                    "(eine Datei dieses Namens: ./eingebaut)")
+        ->type_name("DATEI")
+        ->transform(EingebautAlsLeer);
+}
+
+void TabellenHinweisAnfuegen(CLI::App& App) {
+    App.footer(App.get_footer() + "\n\nDateien:\n  " + TabellenHinweis(FensterTabellendatei()));
 }
 
 void StrafpunkteOptionAnlegen(CLI::App& Befehl, std::int32_t& Strafpunkte) {

@@ -28,8 +28,12 @@ CLI::Validator Bereich(std::int32_t Minimum, std::int32_t Maximum);
 
 // DISZIPLIN, required: long name or the number that "disziplinen" lists.
 void DisziplinArgumentAnlegen(CLI::App& Befehl, std::string& Disziplin);
-// --tabelle DATEI
+// --tabelle DATEI into Datei: the file's name, or empty for the built-in table ("eingebaut").
+// Without the option Datei holds the window's table file beside the program, if there is one.
 void TabellenOptionAnlegen(CLI::App& Befehl, std::string& Datei);
+// Ends the help with a section "Dateien:" that names the table in use without --tabelle. Call it
+// after adding the commands, which keep the footer without it.
+void TabellenHinweisAnfuegen(CLI::App& App);
 // --strafpunkte N, -6 to 9999 like the window's penalty field.
 void StrafpunkteOptionAnlegen(CLI::App& Befehl, std::int32_t& Strafpunkte);
 

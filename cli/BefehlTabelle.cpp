@@ -8,6 +8,7 @@
 #include "table/TabelleLaden.h"
 #include "table/TabellePruefen.h"
 #include "table/TabellenCsv.h"
+#include "table/TabellenLayout.h"
 
 #include <iostream>
 #include <span>
@@ -19,6 +20,7 @@ namespace {
 struct TTabellenOptionen {
     std::string Tabelle;
     std::string Eingabe;
+    std::vector<std::string> Quellen;
     std::string Ausgabe;
     bool Csv = false;
     bool Xml = false;
@@ -43,13 +45,16 @@ void TabelleExportieren(const TTabellenOptionen& Optionen) {
     DateiAtomarSchreiben(Optionen.Ausgabe, Inhalt);
 }
 
+// The sources' rows one after the other, as the build makes the table file of the programs.
 void TabelleBauen(const TTabellenOptionen& Optionen) {
-    const std::string Csv = DateiLesen(Optionen.Eingabe);
-    RSTabelle::TPaket Paket;
-    try {
-        Paket = RSTabelle::TabellenCsvLesen(Csv);
-    } catch (const RSTabelle::TTabellenCsvFehler& Fehler) {
-        throw TEingabeFehler(Optionen.Eingabe + ": " + Fehler.what());
+    RSTabelle::TPaket Paket = RSTabelle::LeeresTabellenPaket();
+    for (const std::string& Quelle : Optionen.Quellen) {
+        const std::string Csv = DateiLesen(Quelle);
+        try {
+            RSTabelle::TabellenCsvAnhaengen(Paket, Csv);
+        } catch (const RSTabelle::TTabellenCsvFehler& Fehler) {
+            throw TEingabeFehler(Quelle + ": " + Fehler.what());
+        }
     }
     DateiAtomarSchreiben(Optionen.Ausgabe, AlsText(RSTabelle::PaketSchreiben(Paket)));
 }
@@ -102,10 +107,11 @@ void ExportAnlegen(CLI::App& Tabelle, const std::shared_ptr<TTabellenOptionen>& 
 }
 
 void BauenAnlegen(CLI::App& Tabelle, const std::shared_ptr<TTabellenOptionen>& Optionen) {
-    CLI::App* Befehl =
-        BefehlAnlegen(Tabelle, "bauen",
-                      "Baut aus einer CSV-Datei (Spalten wie beim Export) eine Seitendatei (.cds)");
-    Befehl->add_option("EINGABE", Optionen->Eingabe, "Tabelle als CSV")
+    CLI::App* Befehl = BefehlAnlegen(
+        Tabelle, "bauen",
+        "Baut aus CSV-Dateien (Spalten wie beim Export; mehrere hintereinander, ohne Spalte ID "
+        "nummeriert fortlaufend) eine Seitendatei (.cds)");
+    Befehl->add_option("EINGABE", Optionen->Quellen, "Tabelle als CSV, auch mehrere Dateien")
         ->type_name("DATEI")
         ->required();
     Befehl->add_option("-o,--ausgabe", Optionen->Ausgabe, "Zieldatei (.cds)")

@@ -21,7 +21,7 @@ constexpr const char* VersionText =
 int Ausfuehren(int argc, char** argv) {
     using namespace RSKommandozeile;
     CLI::App App("rspunkte – Punkte, Zielzeiten und Ergebnislisten im Rettungssport nach den "
-                 "Wertungstabellen der DLRG (1988–2014), mit denselben Zahlen wie das Fenster.",
+                 "Wertungstabellen der DLRG, mit denselben Zahlen wie das Fenster.",
                  "rspunkte");
     HilfeEinrichten(App);
     App.set_version_flag("--version", VersionText, "Version und Lizenz zeigen");
@@ -32,6 +32,7 @@ int Ausfuehren(int argc, char** argv) {
     FormelBefehlAnlegen(App);
     WertungBefehlAnlegen(App);
     TabelleBefehlAnlegen(App);
+    TabellenHinweisAnfuegen(App);
     App.require_subcommand(1);
     try {
         App.parse(argc, argv);
