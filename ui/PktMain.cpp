@@ -34,7 +34,8 @@ QString AlsQString(std::u16string_view Text) {
 
 } // namespace
 
-TTessaroMainForm::TTessaroMainForm(QWidget* Parent) : TTessaroMainFormAufbau(Parent) {
+TTessaroMainForm::TTessaroMainForm(QString Tabellendatei, QWidget* Parent)
+    : TTessaroMainFormAufbau(Parent), FTabellendatei(std::move(Tabellendatei)) {
     SignaleVerbinden();
     FormCreate();
 }
@@ -74,9 +75,11 @@ void TTessaroMainForm::FormDestroy() {
 
 void TTessaroMainForm::DisziplinenLaden() {
     const TWarteCursor Warten;
+    // The platform gives the executable's real path, links resolved.
     const QByteArray Programmpfad = QFile::encodeName(QCoreApplication::applicationFilePath());
-    RSTabelle::DisziplinenLaden(*FDisziplinenListe, {},
-                                std::filesystem::path(Programmpfad.toStdString()));
+    RSTabelle::DisziplinenLaden(
+        *FDisziplinenListe, std::filesystem::path(QFile::encodeName(FTabellendatei).toStdString()),
+        std::filesystem::path(Programmpfad.toStdString()));
 }
 
 // A load error opens over the window only once the window has its place on screen, which a

@@ -12,7 +12,8 @@ class TTessaroMainForm : public TTessaroMainFormAufbau {
     Q_OBJECT
 
 public:
-    explicit TTessaroMainForm(QWidget* Parent = nullptr);
+    // Tabellendatei: the table file to read instead of the side file beside the program.
+    explicit TTessaroMainForm(QString Tabellendatei = QString(), QWidget* Parent = nullptr);
     ~TTessaroMainForm() override;
     TTessaroMainForm(const TTessaroMainForm&) = delete;
     TTessaroMainForm& operator=(const TTessaroMainForm&) = delete;
@@ -42,6 +43,7 @@ private:
     void SignaleVerbinden();
 
     std::unique_ptr<RSDisziplinen::TDisziplinenListe> FDisziplinenListe;
+    QString FTabellendatei;
     QString FFileVersion;
     QString FLadefehler; // shown once the window is on screen
 };

@@ -1,14 +1,26 @@
-// Program entry: the application object and the one main window.
+// Program entry: the application object, the command line and the one main window.
 #include "ui/Anwendung.h"
+#include "ui/Befehlszeile.h"
 #include "ui/PktMain.h"
 
 #include <QApplication>
+#include <iostream>
 
 int main(int argc, char* argv[]) {
     QApplication Anwendung(argc, argv);
     AnwendungEinrichten();
 
-    TTessaroMainForm TessaroMainForm;
+    const TBefehlszeile Aufruf = BefehlszeileLesen(QApplication::arguments());
+    if (!Aufruf.Fehler.isEmpty()) {
+        std::cerr << "tessaro: " << Aufruf.Fehler.toStdString() << '\n'
+                  << BefehlszeileAufruf << '\n';
+        return 2;
+    }
+    if (!Aufruf.Hinweis.isEmpty()) {
+        std::cerr << "tessaro: " << Aufruf.Hinweis.toStdString() << '\n';
+    }
+
+    TTessaroMainForm TessaroMainForm(Aufruf.Tabellendatei);
     TessaroMainForm.show();
     QApplication::exec();
     return 0;
