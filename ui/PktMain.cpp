@@ -4,6 +4,8 @@
 #include "scoring/RSBerechnung.h"
 #include "table/DisziplinenLaden.h"
 #include "ui/Beschriftung.h"
+#include "ui/Bilder.h"
+#include "ui/DisziplinenModell.h"
 #include "ui/InfoDokument.h"
 #include "ui/Punkteformat.h"
 #include "ui/StrafpunkteEdit.h"
@@ -69,7 +71,9 @@ bool TTessaroMainForm::TabelleLaden() {
     }
 }
 
+// The chooser's model goes first: it reads the list.
 void TTessaroMainForm::FormDestroy() {
+    FAuswahlModell.reset();
     FDisziplinenListe.reset();
 }
 
@@ -112,15 +116,13 @@ void TTessaroMainForm::LadefehlerZeigen(const QString& Meldung) {
     Box->show();
 }
 
+// The chooser's items come from the list itself, not from one item object per record: the
+// previous items go with the model they stood in.
 void TTessaroMainForm::ChooserFuellen() {
-    QList<QStandardItem*> Eintraege;
-    Eintraege.reserve(FDisziplinenListe->Count());
-    for (int Index = 0; Index < FDisziplinenListe->Count(); ++Index) {
-        const RSDisziplinen::TDisziplin& Disziplin = FDisziplinenListe->Items(Index);
-        Eintraege.append(
-            AuswahlEintrag(AlsQString(Disziplin.BezeichnungLang()), Disziplin.Einzeldisziplin()));
-    }
-    AuswahlFuellen(Eintraege);
+    FAuswahlModell = std::make_unique<TDisziplinenModell>(*FDisziplinenListe,
+                                                          ImageList1->Bild(ListenBild::Person),
+                                                          ImageList1->Bild(ListenBild::Personen));
+    DisziplinenAuswahl->setModel(FAuswahlModell.get());
 }
 
 void TTessaroMainForm::ErgebnisAnzeigen() {

@@ -8,6 +8,8 @@
 #include <QString>
 #include <memory>
 
+class TDisziplinenModell;
+
 class TTessaroMainForm : public TTessaroMainFormAufbau {
     Q_OBJECT
 
@@ -43,6 +45,7 @@ private:
     void SignaleVerbinden();
 
     std::unique_ptr<RSDisziplinen::TDisziplinenListe> FDisziplinenListe;
+    std::unique_ptr<TDisziplinenModell> FAuswahlModell; // the chooser's items; reads the list
     QString FTabellendatei;
     QString FFileVersion;
     QString FLadefehler; // shown once the window is on screen

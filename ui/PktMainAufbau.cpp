@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStandardItemModel>
 #include <QTabWidget>
 
 namespace {
@@ -215,20 +214,6 @@ void TTessaroMainFormAufbau::KnoepfeAufbauen() {
         Knopf->setIconSize(Bildgroesse);
         Knopf->setAutoDefault(false);
     }
-}
-
-QStandardItem* TTessaroMainFormAufbau::AuswahlEintrag(const QString& Text,
-                                                      bool Einzeldisziplin) const {
-    return new QStandardItem(
-        ImageList1->Bild(Einzeldisziplin ? ListenBild::Person : ListenBild::Personen), Text);
-}
-
-// All items in one insertion: the chooser rechecks its state after every single one.
-void TTessaroMainFormAufbau::AuswahlFuellen(const QList<QStandardItem*>& Eintraege) {
-    DisziplinenAuswahl->clear();
-    qobject_cast<QStandardItemModel*>(DisziplinenAuswahl->model())
-        ->invisibleRootItem()
-        ->appendRows(Eintraege);
 }
 
 void TTessaroMainFormAufbau::InfoseiteFuellen(const QString& Versionstext) {

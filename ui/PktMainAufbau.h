@@ -2,7 +2,6 @@
 // images and tab order. The main window fills and wires them.
 #pragma once
 
-#include <QList>
 #include <QWidget>
 
 class QComboBox;
@@ -11,7 +10,6 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QStandardItem;
 class QTabWidget;
 class TBildFeld;
 class TBildListe;
@@ -23,10 +21,6 @@ class TTessaroMainFormAufbau : public QWidget {
 protected:
     explicit TTessaroMainFormAufbau(QWidget* Parent = nullptr);
 
-    // One chooser item: its text with the one-person or the two-person image.
-    [[nodiscard]] QStandardItem* AuswahlEintrag(const QString& Text, bool Einzeldisziplin) const;
-    // Replaces the chooser's items by these, in one insertion.
-    void AuswahlFuellen(const QList<QStandardItem*>& Eintraege);
     // The program icon, the application title and "Version " with the given version text.
     void InfoseiteFuellen(const QString& Versionstext);
 

@@ -4,24 +4,52 @@
 #include "BodenEintraege.h"
 #include "Startlauf.h"
 #include "ui/Beschriftung.h"
+#include "ui/Bilder.h"
 #include "ui/PktMainAufbau.h"
 
+#include <QAbstractListModel>
 #include <QComboBox>
 #include <QLabel>
 
 namespace {
 
+// The chooser's items made when asked for, as the window's model does, from the fixed texts.
+class TBodenModell : public QAbstractListModel {
+public:
+    TBodenModell(QIcon Einzel, QIcon Mannschaft)
+        : FEinzel(std::move(Einzel)), FMannschaft(std::move(Mannschaft)) {}
+
+    [[nodiscard]] int rowCount(const QModelIndex& Parent = QModelIndex()) const override {
+        return Parent.isValid() ? 0 : static_cast<int>(std::size(BodenEintraege));
+    }
+
+    [[nodiscard]] QVariant data(const QModelIndex& Index, int Rolle) const override {
+        if (!checkIndex(Index,
+                        CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) {
+            return {};
+        }
+        const auto& [Text, Einzeldisziplin] = BodenEintraege[Index.row()];
+        switch (Rolle) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return QString::fromUtf16(Text.data(), static_cast<qsizetype>(Text.size()));
+        case Qt::DecorationRole:
+            return Einzeldisziplin ? FEinzel : FMannschaft;
+        default:
+            return {};
+        }
+    }
+
+private:
+    QIcon FEinzel;
+    QIcon FMannschaft;
+};
+
 class TBodenFenster : public TTessaroMainFormAufbau {
 public:
-    TBodenFenster() {
-        QList<QStandardItem*> Eintraege;
-        Eintraege.reserve(std::size(BodenEintraege));
-        for (const auto& [Text, Einzeldisziplin] : BodenEintraege) {
-            Eintraege.append(
-                AuswahlEintrag(QString::fromUtf16(Text.data(), static_cast<qsizetype>(Text.size())),
-                               Einzeldisziplin));
-        }
-        AuswahlFuellen(Eintraege);
+    TBodenFenster()
+        : FModell(ImageList1->Bild(ListenBild::Person), ImageList1->Bild(ListenBild::Personen)) {
+        DisziplinenAuswahl->setModel(&FModell);
         DisziplinenAuswahl->setCurrentIndex(0);
 
         // The first discipline at 0:00,00 and without penalty points.
@@ -38,6 +66,9 @@ public:
         StrafPunkteLabel->hide();
         InfoseiteFuellen(QStringLiteral("2014.0"));
     }
+
+private:
+    TBodenModell FModell;
 };
 
 } // namespace

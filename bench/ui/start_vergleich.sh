@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start of the main window (table loaded, first results painted) against two baselines, offscreen,
 # all in one run: the floor (the same window from fixed texts, without table, scoring or handlers)
-# and a bare window of the same size.
+# and a bare window of the same size. The window also starts with the table file for 1988 to 2026
+# beside it, as installed, against itself with the built-in table.
 #   hyperfine:        median wall time and mean processor time
 #   rusage per run:   median wall and processor time, the programs taking turns run by run
 #   /usr/bin/time -v: peak resident memory, the median of five runs
@@ -17,12 +18,19 @@ leer=$build/bench/ui/bench_ui_start_leer
 for programm in "$fenster" "$boden" "$leer"; do
     [ -x "$programm" ] || { echo "fehlt: $programm (zuerst bauen)" >&2; exit 1; }
 done
+tabellendatei=$build/table/tessaro.cds
+[ -f "$tabellendatei" ] || { echo "fehlt: $tabellendatei (zuerst bauen)" >&2; exit 1; }
 export QT_QPA_PLATFORM=offscreen
 
 ergebnis=$(mktemp)
-trap 'rm -f "$ergebnis"' EXIT
+ordner=$(mktemp -d)
+trap 'rm -f "$ergebnis"; rm -rf "$ordner"' EXIT
+fenster2026=$ordner/$(basename "$fenster")
+cp "$fenster" "$fenster2026"
+cp "$tabellendatei" "$fenster2026.cds"
 hyperfine --shell=none --warmup 5 --runs "$laeufe" --export-json "$ergebnis" \
-    --command-name fenster "$fenster" --command-name boden "$boden" --command-name leer "$leer"
+    --command-name fenster "$fenster" --command-name boden "$boden" --command-name leer "$leer" \
+    --command-name fenster2026 "$fenster2026"
 
 spitze() {
     for _ in 1 2 3 4 5; do
@@ -32,14 +40,15 @@ spitze() {
 fenster_kib=$(spitze "$fenster")
 boden_kib=$(spitze "$boden")
 leer_kib=$(spitze "$leer")
+fenster2026_kib=$(spitze "$fenster2026")
 
-python3 - "$ergebnis" "$laeufe" "$fenster" "$boden" "$leer" "$fenster_kib" "$boden_kib" \
-    "$leer_kib" <<'PY'
+python3 - "$ergebnis" "$laeufe" "$fenster" "$boden" "$leer" "$fenster2026" "$fenster_kib" \
+    "$boden_kib" "$leer_kib" "$fenster2026_kib" <<'PY'
 import json, os, statistics, sys, time
 
 ergebnis, laeufe = sys.argv[1], int(sys.argv[2])
-programme = dict(zip(("fenster", "boden", "leer"), sys.argv[3:6]))
-spitze_kib = dict(zip(programme, map(int, sys.argv[6:9])))
+programme = dict(zip(("fenster", "boden", "leer", "fenster2026"), sys.argv[3:7]))
+spitze_kib = dict(zip(programme, map(int, sys.argv[7:11])))
 hyperfine = {r["command"]: r for r in json.load(open(ergebnis))["results"]}
 
 # One run: wall time and the child's own processor time (user + system) from its rusage.
@@ -65,10 +74,12 @@ hf_cpu = {name: r["user"] + r["system"] for name, r in hyperfine.items()}
 
 def zeile(titel, werte, einheit=1000, format="{:.1f} ms"):
     print(f"{titel:<34}" + "".join(f"{format.format(werte[n] * einheit):>12}" for n in programme)
-          + f"{werte['fenster'] / werte['boden']:>12.3f}{werte['fenster'] / werte['leer']:>12.3f}")
+          + f"{werte['fenster'] / werte['boden']:>12.3f}{werte['fenster'] / werte['leer']:>12.3f}"
+          + f"{werte['fenster2026'] / werte['fenster']:>12.3f}")
 
 print()
-print(f"{'':<34}{'Fenster':>12}{'Boden':>12}{'leer':>12}{'F/Boden':>12}{'F/leer':>12}")
+print(f"{'':<34}{'Fenster':>12}{'Boden':>12}{'leer':>12}{'F 1988–2026':>12}{'F/Boden':>12}"
+      f"{'F/leer':>12}{'2026/F':>12}")
 zeile("Wandzeit, Median (hyperfine)", hf_wand)
 zeile("Rechenzeit, Mittel (hyperfine)", hf_cpu)
 zeile(f"Wandzeit, Median ({laeufe} im Wechsel)", wand)
@@ -76,6 +87,8 @@ zeile(f"Rechenzeit, Median ({laeufe} im Wechsel)", cpu)
 print(f"{'Spitzenspeicher (time -v, Median)':<34}"
       + "".join(f"{spitze_kib[n] / 1024:>8.1f} MiB" for n in programme)
       + f"{(spitze_kib['fenster'] - spitze_kib['boden']) / 1024:>+8.1f} MiB"
-      + f"{(spitze_kib['fenster'] - spitze_kib['leer']) / 1024:>+8.1f} MiB")
+      + f"{(spitze_kib['fenster'] - spitze_kib['leer']) / 1024:>+8.1f} MiB"
+      + f"{(spitze_kib['fenster2026'] - spitze_kib['fenster']) / 1024:>+8.1f} MiB")
 print("Ziel gegen den Boden: Wand- und Rechenzeit höchstens 1,05, Speicher höchstens +1,0 MiB")
+print("Ziel mit der Tabelle 1988–2026 gegen die eingebaute: höchstens 1,05")
 PY
