@@ -19,6 +19,17 @@ bool IstZahlenArt(std::uint16_t Typ, std::uint16_t Groesse) {
     return Art == Feldart::Unsigned && (Groesse == 1 || Groesse == 2 || Groesse == 4);
 }
 
+// A value of variable length comes in two forms: a length of the property's size (1, 2 or 4
+// bytes), then that many bytes, as this writer stores it; or, from other writers, the size's
+// bytes alone. It has a length when the size allows one and the length fits in what follows.
+bool HatLaenge(TByteLeser Leser, std::uint16_t Groesse) {
+    if (!IstLaengenBreite(Groesse) || Leser.Rest() < Groesse) {
+        return false;
+    }
+    const auto Laenge = Leser.Zahl(Groesse);
+    return Laenge <= Leser.Rest();
+}
+
 std::int64_t ZahlDeuten(std::uint64_t Bits, std::uint16_t Groesse, std::uint16_t Typ) {
     if ((Typ & 0x3FU) == Feldart::Unsigned) {
         return static_cast<std::int64_t>(Bits);
@@ -36,8 +47,8 @@ std::vector<std::uint8_t> EigenschaftWertLesen(TByteLeser& Leser, std::uint16_t 
     if ((Typ & Feldart::Feld) != 0) {
         const std::uint64_t Anzahl = Leser.U32();
         Leser.Bytes(Anzahl * Groesse);
-    } else if ((Typ & Feldart::VariableLaenge) != 0) {
-        Leser.Bytes(Leser.Zahl(LaengenBreite(Groesse)));
+    } else if ((Typ & Feldart::VariableLaenge) != 0 && HatLaenge(Leser, Groesse)) {
+        Leser.Bytes(Leser.Zahl(Groesse));
     } else {
         Leser.Bytes(Groesse);
     }
@@ -78,11 +89,25 @@ std::optional<std::string> EigenschaftText(const TEigenschaft& Eigenschaft) {
     if ((Typ & Feldart::VariableLaenge) == 0 || (Typ & Feldart::Feld) != 0) {
         return std::nullopt;
     }
-    const auto Breite = Eigenschaft.Groesse;
-    if ((Breite != 1 && Breite != 2 && Breite != 4) || Eigenschaft.Wert.size() < Breite) {
-        return std::nullopt;
+    TByteLeser Leser(Eigenschaft.Wert);
+    // The value was read as one of the two forms; within its own bytes the same test tells which.
+    const auto Text = HatLaenge(Leser, Eigenschaft.Groesse)
+                          ? Leser.Bytes(Leser.Zahl(Eigenschaft.Groesse))
+                          : Leser.Bytes(Leser.Rest());
+    return std::string(Text.begin(), Text.end());
+}
+
+std::vector<std::uint8_t> EindeutigerWert(const TEigenschaft& Eigenschaft) {
+    const auto Typ = Eigenschaft.Typ;
+    const bool Text = (Typ & Feldart::VariableLaenge) != 0 && (Typ & Feldart::Feld) == 0;
+    if (!Text || !IstLaengenBreite(Eigenschaft.Groesse) ||
+        HatLaenge(TByteLeser(Eigenschaft.Wert), Eigenschaft.Groesse)) {
+        return Eigenschaft.Wert;
     }
-    return std::string(Eigenschaft.Wert.begin() + Breite, Eigenschaft.Wert.end());
+    std::vector<std::uint8_t> Wert;
+    ZahlAnhaengen(Wert, Eigenschaft.Wert.size(), Eigenschaft.Groesse);
+    Wert.insert(Wert.end(), Eigenschaft.Wert.begin(), Eigenschaft.Wert.end());
+    return Wert;
 }
 
 TEigenschaft ZahlenEigenschaft(std::string Name, std::uint16_t Groesse, std::uint16_t Typ,

@@ -54,6 +54,8 @@ enum class TWertArt {
 // Throws TPaketFehler for type words and widths that cannot be read.
 TWertArt WertArt(const TSpalte& Spalte);
 void TypPruefen(std::uint16_t Typ);
+// Widths that a length prefix can have: 1, 2 or 4 bytes.
+bool IstLaengenBreite(std::uint16_t Breite);
 std::size_t LaengenBreite(std::uint16_t Breite);
 
 // Later columns whose name equals an earlier one (letter case ignored) get "_1", "_2", ...
@@ -77,14 +79,19 @@ std::string NameGefaltet(std::string_view Name);
 // Orders an already folded name against a name in any letter case, like a three-way compare.
 int GefaltetVergleichen(std::string_view Gefaltet, std::string_view Name);
 
-// Property values: the raw bytes as stored (see TEigenschaft).
+// Property values: the raw bytes as stored (see TEigenschaft). A variable-length value is its
+// length, of the property's size, and that many bytes when the size is 1, 2 or 4 and the length
+// fits in what follows; otherwise it is the size's bytes without a length.
 std::vector<std::uint8_t> EigenschaftWertLesen(TByteLeser& Leser, std::uint16_t Groesse,
                                                std::uint16_t Typ);
+// The bytes to write for a property's value: a value without length whose size is also a length
+// width could read as a length in the written packet, so it gets its length.
+std::vector<std::uint8_t> EindeutigerWert(const TEigenschaft& Eigenschaft);
 const TEigenschaft* EigenschaftFinden(const std::vector<TEigenschaft>& Eigenschaften,
                                       std::string_view Name);
 // The numbers of an integer property, single or array; empty for other kinds.
 std::optional<std::vector<std::int64_t>> EigenschaftZahlen(const TEigenschaft& Eigenschaft);
-// The bytes of a variable-length property; empty for other kinds.
+// The text of a variable-length property in either form; empty for other kinds.
 std::optional<std::string> EigenschaftText(const TEigenschaft& Eigenschaft);
 TEigenschaft ZahlenEigenschaft(std::string Name, std::uint16_t Groesse, std::uint16_t Typ,
                                std::span<const std::int64_t> Zahlen);

@@ -1,6 +1,7 @@
 // Binary packet writer: the layout that PaketLesen reads, from columns, properties and rows.
 #include "paket/PaketIntern.h"
 
+#include <algorithm>
 #include <bit>
 #include <limits>
 
@@ -37,8 +38,31 @@ void EigenschaftenSchreiben(std::vector<std::uint8_t>& Ziel,
         NameSchreiben(Ziel, Eigenschaft.Name);
         ZahlAnhaengen(Ziel, Eigenschaft.Groesse, 2);
         ZahlAnhaengen(Ziel, Eigenschaft.Typ, 2);
-        Ziel.insert(Ziel.end(), Eigenschaft.Wert.begin(), Eigenschaft.Wert.end());
+        const auto Wert = EindeutigerWert(Eigenschaft);
+        Ziel.insert(Ziel.end(), Wert.begin(), Wert.end());
     }
+}
+
+// A reader takes FIELDNAME as the name of a column whose descriptor name has exactly 31 bytes,
+// so FIELDNAME must hold the whole name whenever the descriptor cannot.
+bool FeldnameNoetig(const TSpalte& Spalte) {
+    return Spalte.Name.size() > MaxNamenLaenge ||
+           (Spalte.Name.size() == MaxNamenLaenge &&
+            EigenschaftFinden(Spalte.Eigenschaften, Feldname) != nullptr);
+}
+
+// The column's properties with FIELDNAME set to its whole name, in place of an earlier one.
+std::vector<TEigenschaft> MitFeldname(const TSpalte& Spalte) {
+    auto Eigenschaften = Spalte.Eigenschaften;
+    auto Ganz = TextEigenschaft(std::string(Feldname), Spalte.Name);
+    const auto Vorhanden = std::find_if(Eigenschaften.begin(), Eigenschaften.end(),
+                                        [](const TEigenschaft& E) { return E.Name == Feldname; });
+    if (Vorhanden != Eigenschaften.end()) {
+        *Vorhanden = std::move(Ganz);
+    } else {
+        Eigenschaften.push_back(std::move(Ganz));
+    }
+    return Eigenschaften;
 }
 
 // Returns how each column's values are stored.
@@ -50,11 +74,15 @@ std::vector<TWertArt> SpaltenSchreiben(std::vector<std::uint8_t>& Ziel,
             throw TPaketFehler("Field name can't be null, datapacket may be corrupted");
         }
         Arten.push_back(WertArt(Spalte));
-        NameSchreiben(Ziel, Spalte.Name);
+        NameSchreiben(Ziel, Spalte.Name.substr(0, MaxNamenLaenge));
         ZahlAnhaengen(Ziel, Spalte.Breite, 2);
         ZahlAnhaengen(Ziel, Spalte.Typ, 2);
         ZahlAnhaengen(Ziel, Spalte.Attribute, 2);
-        EigenschaftenSchreiben(Ziel, Spalte.Eigenschaften);
+        if (FeldnameNoetig(Spalte)) {
+            EigenschaftenSchreiben(Ziel, MitFeldname(Spalte));
+        } else {
+            EigenschaftenSchreiben(Ziel, Spalte.Eigenschaften);
+        }
     }
     return Arten;
 }

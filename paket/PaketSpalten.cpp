@@ -24,8 +24,12 @@ void TypPruefen(std::uint16_t Typ) {
     }
 }
 
+bool IstLaengenBreite(std::uint16_t Breite) {
+    return Breite == 1 || Breite == 2 || Breite == 4;
+}
+
 std::size_t LaengenBreite(std::uint16_t Breite) {
-    if (Breite != 1 && Breite != 2 && Breite != 4) {
+    if (!IstLaengenBreite(Breite)) {
         throw TPaketFehler("Invalid length size " + std::to_string(Breite) + ".");
     }
     return Breite;

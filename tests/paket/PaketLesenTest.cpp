@@ -113,23 +113,6 @@ TEST(PaketLesen, DoppelteNamenBekommenNummern) {
     EXPECT_EQ(Namen, (std::vector<std::string>{"Jahr", "JAHR_1", "jahr_1_1", "jahr_2"}));
 }
 
-TEST(PaketLesen, LangeNamenBehaltenEinunddreissigBytes) {
-    const std::string Lang(40, 'L');
-    const auto Paket = GelesenNachSchreiben({{Ganzzahl16(Lang)}, {}, {}});
-    EXPECT_EQ(Paket.Spalten[0].Name, std::string(31, 'L'));
-}
-
-TEST(PaketLesen, FeldnameBenenntEinenNamenVonEinunddreissigBytes) {
-    const std::string Voll = std::string(31, 'V') + "_UND_MEHR";
-    auto Spalte = Ganzzahl16(std::string(31, 'V'));
-    Spalte.Eigenschaften.push_back(TextEigenschaft("FIELDNAME", Voll));
-    auto Kurz = Ganzzahl16("KURZ");
-    Kurz.Eigenschaften.push_back(TextEigenschaft("FIELDNAME", "NICHT_GENOMMEN"));
-    const auto Paket = GelesenNachSchreiben({{Spalte, Kurz}, {}, {}});
-    EXPECT_EQ(Paket.Spalten[0].Name, Voll);
-    EXPECT_EQ(Paket.Spalten[1].Name, "KURZ");
-}
-
 TEST(PaketLesen, OhneMetadatenFlagKeinePaket) {
     auto Bytes = PaketSchreiben(ZweiSpalten({}));
     Bytes[FlagsOffset] = 2;

@@ -63,6 +63,26 @@ TEST(PaketSchreiben, JedeWertartUeberlebtDenRundweg) {
               (std::vector<TWert>{std::int64_t{-1}, -2.5, std::monostate{}}));
 }
 
+// A descriptor holds 31 bytes of a name; FIELDNAME carries the whole name, also past 255 bytes.
+TEST(PaketSchreiben, LangeNamenKommenGanzZurueck) {
+    const std::string Stamm(31, 'A');
+    auto Einunddreissig = Ganzzahl16(std::string(31, 'E'));
+    Einunddreissig.Eigenschaften.push_back(TextEigenschaft("FIELDNAME", "VERALTET"));
+    const TPaket Paket{{Ganzzahl16(Stamm + "_EINS"), Ganzzahl16(Stamm + "_ZWEI"),
+                        Ganzzahl16(std::string(300, 'N')), Einunddreissig, Ganzzahl16("KURZ")},
+                       {},
+                       {Zeile({std::int64_t{1}, std::int64_t{2}, std::int64_t{3}, std::int64_t{4},
+                               std::int64_t{5}})}};
+    const auto Bytes = PaketSchreiben(Paket);
+    EXPECT_EQ(Bytes.at(24), 31U);
+    const auto Gelesen = PaketLesen(Bytes);
+    ASSERT_EQ(Gelesen.Spalten.size(), Paket.Spalten.size());
+    for (std::size_t I = 0; I < Paket.Spalten.size(); ++I) {
+        EXPECT_EQ(Gelesen.Spalten[I].Name, Paket.Spalten[I].Name) << I;
+    }
+    EXPECT_EQ(Gelesen.Zeilen.at(0).Werte, Paket.Zeilen[0].Werte);
+}
+
 TEST(PaketSchreiben, NegativeNullBleibtNegativ) {
     const TPaket Paket{{Gleitkomma("X")}, {}, {Zeile({-0.0})}};
     const auto Wert = std::get<double>(PaketLesen(PaketSchreiben(Paket)).Zeilen[0].Werte[0]);
