@@ -61,10 +61,9 @@ void TabelleBauen(const TTabellenOptionen& Optionen) {
 
 // Reader first, so that the real reason shows where the window would only report a closed table.
 void TabellePruefen(const TTabellenOptionen& Optionen) {
-    const RSTabelle::TPaket Paket = TabellenPaketLesen(Optionen.Eingabe);
-    const std::size_t Aktuelle = RSTabelle::AktuelleZeilen(Paket).Zeilen.size();
-    std::cout << "Paket: lesbar, " << Paket.Zeilen.size() << " gespeicherte Zeilen, davon "
-              << Aktuelle << " aktuell.\n";
+    const RSTabelle::TZeilenzahlen Zeilen = TabellenZeilenZaehlen(Optionen.Eingabe);
+    std::cout << "Paket: lesbar, " << Zeilen.Gespeichert << " gespeicherte Zeilen, davon "
+              << Zeilen.Aktuell << " aktuell.\n";
     const RSDisziplinen::TDisziplinenListe Liste =
         RSTabelle::DisziplinenLadenSortiert(Optionen.Eingabe);
     std::cout << "Laden: " << Liste.Count() << " Disziplinen geladen.\n";

@@ -5,6 +5,7 @@
 #include "table/EingebauteTabelle.h"
 #include "table/TabelleLaden.h"
 
+#include <new>
 #include <span>
 #include <string>
 
@@ -12,23 +13,33 @@ namespace RSKommandozeile {
 
 namespace {
 
-RSTabelle::TPaket PaketAusDatei(const std::filesystem::path& Datei) {
-    const std::string Inhalt = DateiLesen(Datei);
-    const auto* Anfang = reinterpret_cast<const std::uint8_t*>(Inhalt.data());
+template <typename TErgebnis>
+TErgebnis Lesen(const std::filesystem::path& Tabellendatei,
+                TErgebnis (*Leser)(std::span<const std::uint8_t>)) {
+    RSTabelle::TabellendateiPruefen(Tabellendatei);
+    if (Tabellendatei.empty()) {
+        return Leser(RSTabelle::EingebautesPaket());
+    }
+    const std::string Datei = "Tabellendatei „" + Tabellendatei.string() + "“";
     try {
-        return RSTabelle::PaketLesen(std::span(Anfang, Inhalt.size()));
+        const std::string Inhalt = DateiLesen(Tabellendatei);
+        const auto* Anfang = reinterpret_cast<const std::uint8_t*>(Inhalt.data());
+        return Leser(std::span(Anfang, Inhalt.size()));
     } catch (const RSTabelle::TPaketFehler& Fehler) {
-        throw TEingabeFehler("Tabellendatei „" + Datei.string() +
-                             "“ ist kein lesbares Tabellenpaket: " + Fehler.what());
+        throw TEingabeFehler(Datei + " ist kein lesbares Tabellenpaket: " + Fehler.what());
+    } catch (const std::bad_alloc&) {
+        throw TEingabeFehler(Datei + " lässt sich nicht lesen: nicht genug Arbeitsspeicher.");
     }
 }
 
 } // namespace
 
 RSTabelle::TPaket TabellenPaketLesen(const std::filesystem::path& Tabellendatei) {
-    RSTabelle::TabellendateiPruefen(Tabellendatei);
-    return Tabellendatei.empty() ? RSTabelle::PaketLesen(RSTabelle::EingebautesPaket())
-                                 : PaketAusDatei(Tabellendatei);
+    return Lesen(Tabellendatei, RSTabelle::PaketLesen);
+}
+
+RSTabelle::TZeilenzahlen TabellenZeilenZaehlen(const std::filesystem::path& Tabellendatei) {
+    return Lesen(Tabellendatei, RSTabelle::ZeilenZaehlen);
 }
 
 } // namespace RSKommandozeile

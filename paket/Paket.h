@@ -1,7 +1,9 @@
 // In-memory form of a table packet: column descriptors, table properties and every stored row.
-// PaketLesen reads the binary layout (or its XML text form); PaketSchreiben and PaketAlsXml write them.
+// PaketLesen reads the binary layout (or its XML text form); PaketSchreiben and PaketAlsXml write
+// them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <stdexcept>
@@ -67,7 +69,8 @@ struct TUnveraendert {
     bool operator==(const TUnveraendert&) const = default;
 };
 
-// Null, unchanged, an integer column value, a float column value, or 8-bit text (raw Windows-1252 bytes).
+// Null, unchanged, an integer column value, a float column value, or 8-bit text (raw Windows-1252
+// bytes).
 using TWert = std::variant<std::monostate, TUnveraendert, std::int64_t, double, std::string>;
 
 struct TZeile {
@@ -86,6 +89,14 @@ bool IstAktuell(std::uint8_t Status);
 
 // Reads a packet; unchanged values of modified rows come back resolved. Throws TPaketFehler.
 TPaket PaketLesen(std::span<const std::uint8_t> Bytes);
+
+struct TZeilenzahlen {
+    std::size_t Gespeichert = 0; // every stored row, current or not
+    std::size_t Aktuell = 0;
+};
+// Reads like PaketLesen but holds no more than the table object does: no row that is not
+// current, nothing for a row without columns. Throws TPaketFehler.
+TZeilenzahlen ZeilenZaehlen(std::span<const std::uint8_t> Bytes);
 std::vector<std::uint8_t> PaketSchreiben(const TPaket& Paket);
 std::string PaketAlsXml(const TPaket& Paket);
 

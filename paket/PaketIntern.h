@@ -33,8 +33,15 @@ inline constexpr std::size_t MaxNamenLaenge = 31;
 inline constexpr std::string_view Aenderungsprotokoll = "CHANGE_LOG";
 inline constexpr std::string_view Feldname = "FIELDNAME";
 inline constexpr std::string_view Textbreite = "WIDTH";
-// Bounds what a small packet of many null values can make a reader hold in memory.
+// Bounds what a small packet can make a reader hold in memory: a null value takes two bits of
+// it, and a row without columns one byte.
 inline constexpr std::uint64_t MaxWerte = std::uint64_t{1} << 22;
+// Refuses rows that would hold more than MaxWerte values, each row counting as one value more.
+inline void WerteBegrenzen(std::uint64_t Zeilen, std::size_t Spalten) {
+    if (Zeilen * (Spalten + 1) > MaxWerte) {
+        throw TPaketFehler("Datapacket holds too many values.");
+    }
+}
 
 inline void ZahlAnhaengen(std::vector<std::uint8_t>& Ziel, std::uint64_t Wert, std::size_t Breite) {
     for (std::size_t I = 0; I < Breite; ++I) {
@@ -107,7 +114,8 @@ TPaket PaketAusXmlLesen(std::span<const std::uint8_t> Bytes);
 struct TAktuelleZeilen {
     std::vector<TSpalte> Spalten;
     TZeilenwerte Werte;
-    std::size_t Zeilenzahl = 0; // counted apart, as a table without columns can still have rows
+    std::size_t Zeilenzahl = 0;  // counted apart, as a table without columns can still have rows
+    std::size_t Gespeichert = 0; // every stored row, current or not
 };
 // Reads like PaketLesen and keeps only the current rows.
 TAktuelleZeilen AktuelleZeilenLesen(std::span<const std::uint8_t> Bytes);

@@ -9,6 +9,10 @@
 //   as the raw bytes of the column's width, so that an extra column of any kind does not stop a
 //   table from loading. Array columns, widths that do not fit their kind and length prefixes
 //   other than 1, 2 or 4 bytes are refused.
+// - Properties of every kind are kept as their raw bytes, a text with or without a length before
+//   it (EigenschaftWertLesen), so that no unknown property stops a table from loading either.
+// - Rows count against MaxWerte like values, as a packet without columns stores each row in a
+//   single byte.
 #include "paket/PaketIntern.h"
 
 #include <algorithm>
@@ -214,9 +218,7 @@ std::vector<TSpaltenLeser> ZeilenVorbereiten(const TByteLeser& Leser, std::uint3
                            " rows cannot fit in the remaining " + std::to_string(Leser.Rest()) +
                            " bytes.");
     }
-    if (std::uint64_t{Anzahl} * Spalten.size() > MaxWerte) {
-        throw TPaketFehler("Datapacket holds too many values.");
-    }
+    WerteBegrenzen(Anzahl, Spalten.size());
     return Leserarten;
 }
 
@@ -279,6 +281,7 @@ TAktuelleZeilen AktuelleBinaerLesen(std::span<const std::uint8_t> Bytes) {
     }
     SpaltennamenEindeutigMachen(Paket.Spalten);
     Ergebnis.Spalten = std::move(Paket.Spalten);
+    Ergebnis.Gespeichert = Kopf.Zeilen;
     return Ergebnis;
 }
 
@@ -301,6 +304,7 @@ void KompaktAnhaengen(TZeilenwerte& Werte, const TWert& Wert) {
 TAktuelleZeilen AktuelleZeilenAus(TPaket Paket) {
     TAktuelleZeilen Ergebnis;
     Ergebnis.Spalten = std::move(Paket.Spalten);
+    Ergebnis.Gespeichert = Paket.Zeilen.size();
     for (const auto& Zeile : Paket.Zeilen) {
         if (IstAktuell(Zeile.Status)) {
             for (const auto& Wert : Zeile.Werte) {
@@ -319,6 +323,11 @@ TPaket PaketLesen(std::span<const std::uint8_t> Bytes) {
 TAktuelleZeilen AktuelleZeilenLesen(std::span<const std::uint8_t> Bytes) {
     return IstBinaer(Bytes) ? AktuelleBinaerLesen(Bytes)
                             : AktuelleZeilenAus(PaketAusXmlLesen(Bytes));
+}
+
+TZeilenzahlen ZeilenZaehlen(std::span<const std::uint8_t> Bytes) {
+    const auto Zeilen = AktuelleZeilenLesen(Bytes);
+    return {Zeilen.Gespeichert, Zeilen.Zeilenzahl};
 }
 
 } // namespace RSTabelle

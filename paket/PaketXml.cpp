@@ -210,10 +210,9 @@ std::vector<TZeile> ZeilenLesen(const pugi::xml_node& Zeilendaten,
     const auto Zeilenknoten = Zeilendaten.children("ROW");
     const auto Anzahl =
         static_cast<std::uint64_t>(std::distance(Zeilenknoten.begin(), Zeilenknoten.end()));
-    if (Anzahl * Spalten.size() > MaxWerte) {
-        throw TPaketFehler("Datapacket holds too many values.");
-    }
+    WerteBegrenzen(Anzahl, Spalten.size());
     std::vector<TZeile> Zeilen;
+    Zeilen.reserve(static_cast<std::size_t>(Anzahl));
     for (const auto& Knoten : Zeilenknoten) {
         Zeilen.push_back(ZeileLesen(Knoten, Spalten, Index));
     }

@@ -110,7 +110,9 @@ void DisziplinenLaden(RSDisziplinen::TDisziplinenListe& Liste,
 
 void DisziplinenLaden(RSDisziplinen::TDisziplinenListe& Liste,
                       std::span<const std::uint8_t> Bytes) {
-    DisziplinenLaden(Liste, PaketLesen(Bytes));
+    TClientDataSet ClientDataSet1;
+    ClientDataSet1.LoadFromBytes(Bytes);
+    ZeilenLesen(ClientDataSet1, Liste);
 }
 
 void DisziplinenLaden(RSDisziplinen::TDisziplinenListe& Liste, TPaket Paket) {

@@ -167,6 +167,26 @@ TEST(PaketLesen, RiesigeZeilenzahlWirdOhneAnlegenAbgewiesen) {
     EXPECT_THROW(PaketLesen(Bytes), TPaketFehler);
 }
 
+// Without columns every row is a single status byte, yet each would cost a row in memory.
+TEST(PaketLesen, ZeilenOhneSpaltenZaehlenGegenDieGrenze) {
+    auto Bytes = PaketSchreiben({{}, {}, {}});
+    const std::uint32_t Zeilen = (1U << 22) + 1;
+    ZahlSetzen(Bytes, ZeilenzahlOffset, Zeilen, 4);
+    Bytes.resize(Bytes.size() + Zeilen, 0x00);
+    EXPECT_EQ(Fehlermeldung(Bytes), "Datapacket holds too many values.");
+}
+
+TEST(PaketLesen, ZeilenZaehlenHaeltKeineZeile) {
+    auto Bytes = PaketSchreiben({{}, {}, {}});
+    const std::uint32_t Zeilen = 1U << 20;
+    ZahlSetzen(Bytes, ZeilenzahlOffset, Zeilen, 4);
+    Bytes.resize(Bytes.size() + Zeilen, 0x02); // deleted
+    Bytes.back() = 0x04;                       // inserted
+    const TZeilenzahlen Zahlen = ZeilenZaehlen(Bytes);
+    EXPECT_EQ(Zahlen.Gespeichert, Zeilen);
+    EXPECT_EQ(Zahlen.Aktuell, 1U);
+}
+
 TEST(PaketLesen, UnbekannteArtKommtAlsRoheBytes) {
     const TSpalte Roh{"ROH", 3, 0x03, 0, {}};
     const auto Paket = GelesenNachSchreiben({{Roh}, {}, {Zeile({std::string("a\0b", 3)})}});
