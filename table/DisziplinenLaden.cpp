@@ -5,7 +5,6 @@
 
 #include <array>
 #include <memory>
-#include <stdexcept>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -30,7 +29,8 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 9> Variablen
     {"VARW9", "VARM9"},
 }};
 
-// Opening errors are swallowed on purpose: the data set stays closed, and the row walk then
+// Opening errors are swallowed on purpose, whatever they are (std::bad_alloc from a packet too
+// large for the memory at hand included): the data set stays closed, and the row walk then
 // reports the closed data set.
 void TabelleOeffnen(TClientDataSet& ClientDataSet1, const std::filesystem::path& Datei) {
     const bool SeitendateiDa = TabellendateiVorhanden(Datei);
@@ -40,7 +40,7 @@ void TabelleOeffnen(TClientDataSet& ClientDataSet1, const std::filesystem::path&
         } else {
             ClientDataSet1.LoadFromBytes(EingebautesPaket());
         }
-    } catch (const std::runtime_error&) { // NOLINT(bugprone-empty-catch)
+    } catch (...) { // NOLINT(bugprone-empty-catch)
     }
 }
 

@@ -155,6 +155,59 @@ INSTANTIATE_TEST_SUITE_P(
                       "<ROWDATA><ROW SORTNR=\"1\"/></ROWDATA></DATAPACKET>",
                       "Das Feld 'AK' wurde nicht gefunden", "Das Feld 'AK' wurde nicht gefunden"}));
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool MitAddressSanitizer = true;
+#else
+constexpr bool MitAddressSanitizer = false;
+#endif
+
+// A packet of four 16-bit columns and 800000 rows of null values, written byte by byte: 1.6 MB
+// on disk, 3.2 million values for whoever reads it.
+std::string NullZeilen() {
+    const auto Zahl = [](std::uint32_t Wert, std::size_t Breite) {
+        std::string Bytes;
+        for (std::size_t I = 0; I < Breite; ++I) {
+            Bytes.push_back(static_cast<char>(Wert >> (8 * I)));
+        }
+        return Bytes;
+    };
+    const std::uint32_t Zeilen = 800000;
+    std::string Paket = Zahl(0xBDE01996U, 4) + Zahl(1, 2) + Zahl(0, 2) + Zahl(24, 4) + Zahl(4, 2) +
+                        Zahl(Zeilen, 4) + Zahl(1, 4) + Zahl(0, 2);
+    for (const char Name : {'A', 'B', 'C', 'D'}) {
+        Paket += Zahl(1, 1) + Name + Zahl(2, 2) + Zahl(1, 2) + Zahl(0, 2) + Zahl(0, 2);
+    }
+    Paket += Zahl(0, 2);
+    for (std::uint32_t I = 0; I < Zeilen; ++I) {
+        Paket += Zahl(0x5500, 2); // status 0, then four null states
+    }
+    return Paket;
+}
+
+// With too little memory for that packet the check says so instead of reporting a crash, and
+// the window's loader reports the closed table as for any unreadable side file.
+TEST(TabellePruefenTest, SpeichermangelGibtEineKlareMeldung) {
+    if (MitAddressSanitizer) {
+        GTEST_SKIP() << "AddressSanitizer needs more address space than the limit leaves";
+    }
+    const TTempOrdner Ordner;
+    const auto Datei = Ordner.Pfad("null.cds");
+    DateiSchreiben(Datei, NullZeilen());
+    const std::string Begrenzt = "--as=" + std::to_string(std::uint64_t{128} << 20);
+    const TLauf Pruefen = Rspunkte({Begrenzt, RSPUNKTE_PFAD, "tabelle", "pruefen", Datei.string()},
+                                   "/usr/bin/prlimit");
+    EXPECT_EQ(Pruefen.ExitCode, 1);
+    EXPECT_NE(Pruefen.Fehler.find("null.cds“ lässt sich nicht lesen: nicht genug Arbeitsspeicher"),
+              std::string::npos)
+        << Pruefen.Fehler;
+    const TLauf Laden = Rspunkte(
+        {Begrenzt, RSPUNKTE_PFAD, "disziplinen", "--tabelle", Datei.string()}, "/usr/bin/prlimit");
+    EXPECT_EQ(Laden.ExitCode, 1);
+    EXPECT_NE(Laden.Fehler.find("ClientDataSet1: Operation bei geschlossener Datenmenge"),
+              std::string::npos)
+        << Laden.Fehler;
+}
+
 class RundreiseTest : public testing::TestWithParam<std::string> {};
 
 // Export, rebuild where needed, and load again: the same records in the same order.

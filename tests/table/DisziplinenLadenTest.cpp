@@ -6,8 +6,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace TabellenTest {
 namespace {
@@ -17,6 +20,12 @@ using RSDisziplinen::TDisziplinenListe;
 using RSTabelle::DisziplinenLaden;
 using RSTabelle::TDatenmengenFehler;
 using RSTabelle::TPaket;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool MitAddressSanitizer = true;
+#else
+constexpr bool MitAddressSanitizer = false;
+#endif
 
 constexpr int EingebauteZeilen = 754;
 constexpr int SeitendateiJahr = 2030;
@@ -319,6 +328,56 @@ TEST_F(DisziplinenLadenTest, UnlesbareSeitendateiMeldetGeschlosseneDatenmenge) {
         SCOPED_TRACE(Inhalt.substr(0, 30));
         ScheitertMit(GeschlosseneDatenmenge);
     }
+}
+
+// A packet of four columns and 800000 rows whose values are all null: 1.6 MB on disk, but the
+// reader holds 3.2 million values.
+std::string NullZeilen() {
+    const std::uint32_t Zeilen = 800000;
+    auto Bytes = RSTabelle::PaketSchreiben(
+        {{{"A", 2, 1, 0, {}}, {"B", 2, 1, 0, {}}, {"C", 2, 1, 0, {}}, {"D", 2, 1, 0, {}}}, {}, {}});
+    for (std::size_t I = 0; I < 4; ++I) {
+        Bytes[14 + I] = static_cast<std::uint8_t>(Zeilen >> (8 * I));
+    }
+    std::string Inhalt(Bytes.begin(), Bytes.end());
+    for (std::uint32_t I = 0; I < Zeilen; ++I) {
+        Inhalt += std::string_view("\x00\x55", 2); // status, then four null states
+    }
+    return Inhalt;
+}
+
+// Allows this process Zuschlag bytes of address space beyond what it uses now.
+void AdressraumBegrenzen(std::uint64_t Zuschlag) {
+    std::ifstream Status("/proc/self/status");
+    std::uint64_t KiB = 0;
+    for (std::string Zeile; std::getline(Status, Zeile);) {
+        if (Zeile.starts_with("VmSize:")) {
+            KiB = std::stoull(Zeile.substr(7));
+        }
+    }
+    const rlimit Grenze{KiB * 1024 + Zuschlag, KiB * 1024 + Zuschlag};
+    setrlimit(RLIMIT_AS, &Grenze);
+}
+
+// Opening swallows every error, std::bad_alloc included: on a machine with too little memory for
+// a hostile packet the window reports the closed table as for any unreadable side file.
+TEST_F(DisziplinenLadenTest, SpeichermangelBeimOeffnenMeldetGeschlosseneDatenmenge) {
+    if (MitAddressSanitizer) {
+        GTEST_SKIP() << "AddressSanitizer needs more address space than the limit leaves";
+    }
+    DateiSchreiben(Seitendatei(), NullZeilen());
+    EXPECT_EXIT(
+        {
+            AdressraumBegrenzen(std::uint64_t{64} << 20);
+            try {
+                TDisziplinenListe Liste;
+                DisziplinenLaden(Liste, {}, Programm());
+            } catch (const TDatenmengenFehler& Fehler) {
+                std::_Exit(Fehler.what() == GeschlosseneDatenmenge ? 0 : 3);
+            }
+            std::_Exit(2);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 // Without files: the same records from the packet's bytes or from the packet itself.
