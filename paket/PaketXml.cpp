@@ -1,8 +1,11 @@
 // Text form of a packet: XML read and written through pugixml. What the element names leave
 // open is fixed here:
-// - The document is UTF-8 (a byte-order mark of UTF-16 or UTF-32 is honoured). Text values are
-//   converted to and from the table's Windows-1252 bytes; a character without a Windows-1252
-//   form is refused, and a text holding byte 0 cannot be written.
+// - The document is read in the encoding its XML declaration names: UTF-8, windows-1252 or
+//   ISO-8859-1 (also "latin1"), letter case ignored; any other is refused. Without a declared
+//   encoding it is UTF-8, or UTF-16 or UTF-32 by its byte-order mark; a UTF-8 byte-order mark
+//   wins over the declaration. Text values are converted to and from the table's Windows-1252
+//   bytes; a character without a Windows-1252 form is refused, and a text holding byte 0 cannot
+//   be written. The written form is UTF-8.
 // - The root is DATAPACKET; its first child is METADATA, whose first child is FIELDS, or
 //   ROWDATA alone (a packet without columns). Anything else is "Mismatch in datapacket.".
 // - FIELD: attrname, fieldtype "i1", "i2", "i4", "i8" (signed), "ui1", "ui2", "ui4" (unsigned),
@@ -88,6 +91,61 @@ std::string AlsUtf8(std::string_view Windows1252, std::string_view Wo) {
 }
 
 // Reading
+
+constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
+
+// The value of the encoding pseudo-attribute of an XML declaration that opens Text; empty when
+// there is none.
+std::string_view DeklarierteKodierung(std::string_view Text) {
+    constexpr std::string_view Leerraum = " \t\r\n";
+    if (!Text.starts_with("<?xml")) {
+        return {};
+    }
+    const auto Deklaration = Text.substr(0, Text.find("?>"));
+    auto Stelle = Deklaration.find("encoding");
+    if (Stelle != std::string_view::npos) {
+        Stelle = Deklaration.find_first_not_of(Leerraum, Stelle + 8);
+    }
+    if (Stelle == std::string_view::npos || Deklaration[Stelle] != '=') {
+        return {};
+    }
+    Stelle = Deklaration.find_first_not_of(Leerraum, Stelle + 1);
+    if (Stelle == std::string_view::npos ||
+        (Deklaration[Stelle] != '"' && Deklaration[Stelle] != '\'')) {
+        return {};
+    }
+    const auto Ende = Deklaration.find(Deklaration[Stelle], Stelle + 1);
+    if (Ende == std::string_view::npos) {
+        return {};
+    }
+    return Deklaration.substr(Stelle + 1, Ende - Stelle - 1);
+}
+
+// Parses Bytes in the encoding they declare; false when they are no XML document.
+bool DokumentLaden(pugi::xml_document& Dokument, std::span<const std::uint8_t> Bytes) {
+    const std::string_view Text(reinterpret_cast<const char*>(Bytes.data()), Bytes.size());
+    const auto Kodierung =
+        Text.starts_with(Utf8Bom) ? std::string_view{} : DeklarierteKodierung(Text);
+    const auto Laden = [&Dokument](std::string_view Inhalt, pugi::xml_encoding Art) {
+        return static_cast<bool>(
+            Dokument.load_buffer(Inhalt.data(), Inhalt.size(), pugi::parse_default, Art));
+    };
+    if (Kodierung.empty()) {
+        return Laden(Text, pugi::encoding_auto);
+    }
+    if (GefaltetGleich("utf-8", Kodierung)) {
+        return Laden(Text, pugi::encoding_utf8);
+    }
+    if (GefaltetGleich("windows-1252", Kodierung)) {
+        return Laden(Utf16ZuUtf8(Windows1252ZuUtf16(Text)), pugi::encoding_utf8);
+    }
+    if (GefaltetGleich("iso-8859-1", Kodierung) || GefaltetGleich("latin1", Kodierung)) {
+        return Laden(Text, pugi::encoding_latin1);
+    }
+    throw TPaketFehler("Encoding " + std::string(Kodierung) +
+                       " of the text form is not supported; it must be UTF-8, windows-1252 or "
+                       "ISO-8859-1.");
+}
 
 TSpalte FeldLesen(const pugi::xml_node& Feld) {
     TSpalte Spalte;
@@ -291,7 +349,7 @@ void ZeileSchreiben(pugi::xml_node Zeilendaten, const TZeile& Zeile,
 
 TPaket PaketAusXmlLesen(std::span<const std::uint8_t> Bytes) {
     pugi::xml_document Dokument;
-    if (!Dokument.load_buffer(Bytes.data(), Bytes.size())) {
+    if (!DokumentLaden(Dokument, Bytes)) {
         Unpassend();
     }
     const auto Wurzel = Dokument.document_element();

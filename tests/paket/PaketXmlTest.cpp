@@ -177,6 +177,59 @@ TEST(PaketXml, TextOhneWindows1252FormWirdAbgewiesen) {
         TPaketFehler);
 }
 
+// One text column NAME with one row whose NAME attribute holds Text as given, bytes unchanged.
+std::string MitDeklaration(std::string_view Anfang, std::string_view Text) {
+    return std::string(Anfang) +
+           R"(<DATAPACKET><METADATA><FIELDS><FIELD attrname="NAME" fieldtype="string" WIDTH="80"/>)"
+           R"(</FIELDS></METADATA><ROWDATA><ROW NAME=")" +
+           std::string(Text) + R"("/></ROWDATA></DATAPACKET>)";
+}
+
+struct TKodierungsFall {
+    std::string Anfang;
+    std::string Text;
+    std::u16string Erwartet;
+};
+
+class DeklarierteKodierung : public ::testing::TestWithParam<TKodierungsFall> {};
+
+TEST_P(DeklarierteKodierung, WirdBeachtet) {
+    TClientDataSet Datenmenge;
+    Datenmenge.LoadFromBytes(Bytes(MitDeklaration(GetParam().Anfang, GetParam().Text)));
+    Datenmenge.First();
+    EXPECT_EQ(Datenmenge.FeldAlsText("NAME"), GetParam().Erwartet) << GetParam().Anfang;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PaketXml, DeklarierteKodierung,
+    ::testing::Values(
+        TKodierungsFall{R"(<?xml version="1.0" encoding="windows-1252"?>)",
+                        "Br\xFC"
+                        "cke \x80 \x84",
+                        u"Brücke € „"},
+        TKodierungsFall{"<?xml version='1.0' encoding = 'Windows-1252' standalone='yes'?>\n",
+                        "\x9E", u"ž"},
+        TKodierungsFall{R"(<?xml version="1.0" encoding="ISO-8859-1"?>)",
+                        "Br\xFC"
+                        "cke",
+                        u"Brücke"},
+        TKodierungsFall{R"(<?xml version="1.0" encoding="latin1"?>)", "\xE4", u"ä"},
+        TKodierungsFall{"\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
+                        "Br\xC3\xBC"
+                        "cke \xE2\x82\xAC",
+                        u"Brücke €"},
+        TKodierungsFall{R"(<?xml version="1.0" encoding="utf-8"?>)", "\xC3\xBC", u"ü"},
+        TKodierungsFall{"\xEF\xBB\xBF", "\xC3\xBC", u"ü"}, TKodierungsFall{"", "\xC3\xBC", u"ü"}));
+
+TEST(PaketXml, AndereKodierungenWerdenMitGrundAbgewiesen) {
+    EXPECT_EQ(Fehlermeldung(MitDeklaration(R"(<?xml version="1.0" encoding="KOI8-R"?>)", "x")),
+              "Encoding KOI8-R of the text form is not supported; it must be UTF-8, "
+              "windows-1252 or ISO-8859-1.");
+    EXPECT_EQ(Fehlermeldung(MitDeklaration(R"(<?xml version="1.0" encoding="UTF-16"?>)", "x")),
+              "Encoding UTF-16 of the text form is not supported; it must be UTF-8, "
+              "windows-1252 or ISO-8859-1.");
+}
+
 TEST(PaketXml, WasDieTextformNichtTraegtWirdNichtGeschrieben) {
     const TSpalte Roh{"ROH", 3, 0x03, 0, {}};
     EXPECT_THROW(PaketAlsXml({{Roh}, {}, {}}), TPaketFehler);
