@@ -2,19 +2,31 @@
 
 namespace RSTabelle {
 
+// Reads quotes as TCsvLeser does, for either separator: a quote opens a field only at its start
+// (the text's start or after ';' or ','), a doubled quote inside stays in it, and the record ends
+// at the first "\n" outside quotes.
 char TrennzeichenErkennen(std::string_view Text) {
     std::size_t Semikolons = 0;
     std::size_t Kommas = 0;
     bool InAnfuehrung = false;
-    for (const char Zeichen : Text) {
-        if (Zeichen == '"') {
-            InAnfuehrung = !InAnfuehrung;
-        } else if (!InAnfuehrung && (Zeichen == '\n' || Zeichen == '\r')) {
+    bool FeldAnfang = true;
+    for (std::size_t I = 0; I < Text.size(); ++I) {
+        const char Zeichen = Text[I];
+        if (InAnfuehrung) {
+            const bool Verdoppelt = Zeichen == '"' && I + 1 < Text.size() && Text[I + 1] == '"';
+            I += Verdoppelt ? 1U : 0U;
+            InAnfuehrung = Zeichen != '"' || Verdoppelt;
+        } else if (Zeichen == '\n') {
             break;
-        } else if (!InAnfuehrung) {
+        } else if (Zeichen == ';' || Zeichen == ',') {
             Semikolons += Zeichen == ';' ? 1U : 0U;
             Kommas += Zeichen == ',' ? 1U : 0U;
+            FeldAnfang = true;
+            continue;
+        } else {
+            InAnfuehrung = Zeichen == '"' && FeldAnfang;
         }
+        FeldAnfang = false;
     }
     return Kommas > Semikolons ? ',' : ';';
 }

@@ -30,7 +30,13 @@ INSTANTIATE_TEST_SUITE_P(Kopfzeilen, TrennzeichenTest,
                                          TTrennzeichenFall{"a,b;c", ';'},
                                          TTrennzeichenFall{"Disziplin", ';'},
                                          TTrennzeichenFall{"a;b\nc,d,e,f", ';'},
-                                         TTrennzeichenFall{"\"a,\nb\";c\nd,e", ';'}));
+                                         TTrennzeichenFall{"\"a,\nb\";c\nd,e", ';'},
+                                         // Quotes and line ends as the tokenizer reads them: a
+                                         // quote opens a field only at its start, a lone CR is
+                                         // data.
+                                         TTrennzeichenFall{"5\" Zoll,b,c;d", ','},
+                                         TTrennzeichenFall{"\"a\"x\"y;z;w\",b", ';'},
+                                         TTrennzeichenFall{"a;b\rc,d,e\nf;g;h;i", ','}));
 
 // The records view into Text, which must outlive them.
 std::vector<TCsvDatensatz> AlleDatensaetze(const std::string& Text, char Trennzeichen) {
