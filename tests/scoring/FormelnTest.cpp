@@ -71,6 +71,13 @@ INSTANTIATE_TEST_SUITE_P(
                     ZeitFall{3526, 10577, 0, 5}, ZeitFall{3526, 10578, 0, 0},
                     ZeitFall{3526, 4000, 300, 82461}, ZeitFall{2948, 4000, 0, 58661}));
 
+// 2.5 x 3527 = 8817.5: 8817 still lies in the first linear stage, which an integer
+// 5 * V1 / 2 = 8817 would miss (80.0340... points there, 80.0226... in the second stage).
+INSTANTIATE_TEST_SUITE_P(UngeradeRekordzeit3527, QuadratischLinearGestuftTest,
+                         testing::Values(ZeitFall{3527, 8816, 0, 8010},
+                                         ZeitFall{3527, 8817, 0, 8003},
+                                         ZeitFall{3527, 8818, 0, 7998}));
+
 INSTANTIATE_TEST_SUITE_P(OhneRekordzeit, QuadratischLinearGestuftTest,
                          testing::Values(ZeitFall{0, 0, 0, 0}, ZeitFall{0, -5, 200, -200}));
 
