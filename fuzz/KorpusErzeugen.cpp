@@ -1,6 +1,7 @@
 // Writes the small valid packets that seed the fuzz targets: korpus_erzeugen <folder> writes
 // <folder>/<target>/<name> for each target.
 #include "paket/Paket.h"
+#include "paket/Textkodierung.h"
 
 #include <filesystem>
 #include <fstream>
@@ -69,7 +70,15 @@ TPaket Tabelle() {
     return Paket;
 }
 
-// Names: duplicates in any letter case, a long name through FIELDNAME, a raw kind.
+// A text property as other writers store it: the size is the text's length, no length before it.
+TEigenschaft TextOhneLaenge(std::string Name, const std::string& Text) {
+    return {std::move(Name), static_cast<std::uint16_t>(Text.size()),
+            Feldart::Text8 | Feldart::VariableLaenge,
+            std::vector<std::uint8_t>(Text.begin(), Text.end())};
+}
+
+// Names: duplicates in any letter case, long names through FIELDNAME in both forms, a raw kind,
+// and a table property of text without length.
 TPaket Namen() {
     const std::string Lang(31, 'L');
     TSpalte MitFeldname{Lang, 4, Feldart::Integer, 0, {}};
@@ -80,15 +89,26 @@ TPaket Namen() {
                           {static_cast<std::uint8_t>(Voll.size())}};
     Feldname.Wert.insert(Feldname.Wert.end(), Voll.begin(), Voll.end());
     MitFeldname.Eigenschaften.push_back(Feldname);
+    const std::string Zweiter = std::string(31, 'M') + "_OHNE_LAENGE";
+    TSpalte OhneLaenge{std::string(31, 'M'), 2, Feldart::Integer, 0, {}};
+    OhneLaenge.Eigenschaften.push_back(TextOhneLaenge("FIELDNAME", Zweiter));
     return {{{"jahr", 1, Feldart::Integer, 0, {}},
              {"JAHR", 8, Feldart::Integer, 0, {}},
              MitFeldname,
+             OhneLaenge,
              {"ROH", 3, 0x03, 0, {}},
              {"U", 4, Feldart::Unsigned, 0, {}}},
-            {},
+            {TextOhneLaenge("AUTOR", "Fremdprogramm")},
             {{0x04,
-              {std::int64_t{-1}, std::int64_t{1} << 40, std::int64_t{7}, std::string("abc"),
-               std::int64_t{4000000000}}}}};
+              {std::int64_t{-1}, std::int64_t{1} << 40, std::int64_t{7}, std::int64_t{-2},
+               std::string("abc"), std::int64_t{4000000000}}}}};
+}
+
+// The text form as a Windows tool writes it: Windows-1252 bytes under a declaration that says so.
+std::string AlsWindows1252(const std::string& Xml) {
+    const auto Anfang = Xml.find("?>") + 2;
+    const auto Text = Utf16ZuWindows1252(Utf8ZuUtf16(Xml.substr(Anfang)));
+    return R"(<?xml version="1.0" encoding="windows-1252"?>)" + Text.value_or(std::string());
 }
 
 void Schreiben(const std::filesystem::path& Datei, const std::string& Inhalt) {
@@ -114,6 +134,7 @@ int main(int Anzahl, char** Argumente) {
     Schreiben(Ordner / "fuzz_paket_binaer" / "tabelle.cds", TabelleBinaer);
     Schreiben(Ordner / "fuzz_paket_binaer" / "namen.cds", NamenBinaer);
     Schreiben(Ordner / "fuzz_paket_xml" / "tabelle.xml", TabelleXml);
+    Schreiben(Ordner / "fuzz_paket_xml" / "tabelle_1252.xml", AlsWindows1252(TabelleXml));
     Schreiben(Ordner / "fuzz_clientdataset" / "tabelle.cds", TabelleBinaer);
     Schreiben(Ordner / "fuzz_clientdataset" / "namen.cds", NamenBinaer);
     Schreiben(Ordner / "fuzz_clientdataset" / "tabelle.xml", TabelleXml);

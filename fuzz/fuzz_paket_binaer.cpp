@@ -1,15 +1,55 @@
 // Binary packet reader on arbitrary bytes behind a fixed magic and version, so that the fuzzer
-// spends its time in the binary layout. What it reads must write and read again.
+// spends its time in the binary layout. What it reads must write and read again to the same
+// columns, table properties and rows.
 #include "paket/Paket.h"
+#include "paket/PaketIntern.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdlib>
 #include <vector>
 
 namespace {
 
 constexpr std::array<std::uint8_t, 8> Anfang = {0x96, 0x19, 0xE0, 0xBD, 1, 0, 0, 0};
+
+// Doubles by their bits, so that NaN equals itself.
+bool WertGleich(const RSTabelle::TWert& A, const RSTabelle::TWert& B) {
+    const auto* X = std::get_if<double>(&A);
+    const auto* Y = std::get_if<double>(&B);
+    if (X != nullptr && Y != nullptr) {
+        return std::bit_cast<std::uint64_t>(*X) == std::bit_cast<std::uint64_t>(*Y);
+    }
+    return A == B;
+}
+
+bool SpalteGleich(const RSTabelle::TSpalte& A, const RSTabelle::TSpalte& B) {
+    return A.Name == B.Name && A.Breite == B.Breite && A.Typ == B.Typ && A.Attribute == B.Attribute;
+}
+
+// A text value may change its form on writing (it gains a length), never its text.
+bool EigenschaftGleich(const RSTabelle::TEigenschaft& A, const RSTabelle::TEigenschaft& B) {
+    if (A.Name != B.Name || A.Typ != B.Typ) {
+        return false;
+    }
+    const auto TextA = RSTabelle::EigenschaftText(A);
+    return TextA ? TextA == RSTabelle::EigenschaftText(B) : A.Wert == B.Wert;
+}
+
+bool ZeileGleich(const RSTabelle::TZeile& A, const RSTabelle::TZeile& B) {
+    return A.Status == B.Status &&
+           std::equal(A.Werte.begin(), A.Werte.end(), B.Werte.begin(), B.Werte.end(), WertGleich);
+}
+
+bool Gleich(const RSTabelle::TPaket& A, const RSTabelle::TPaket& B) {
+    return std::equal(A.Spalten.begin(), A.Spalten.end(), B.Spalten.begin(), B.Spalten.end(),
+                      SpalteGleich) &&
+           std::equal(A.Eigenschaften.begin(), A.Eigenschaften.end(), B.Eigenschaften.begin(),
+                      B.Eigenschaften.end(), EigenschaftGleich) &&
+           std::equal(A.Zeilen.begin(), A.Zeilen.end(), B.Zeilen.begin(), B.Zeilen.end(),
+                      ZeileGleich);
+}
 
 } // namespace
 
@@ -30,10 +70,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Gro
     } catch (const RSTabelle::TPaketFehler&) {
         return 0;
     }
+    RSTabelle::TPaket Wieder;
     try {
-        RSTabelle::PaketLesen(Geschrieben);
+        Wieder = RSTabelle::PaketLesen(Geschrieben);
     } catch (const RSTabelle::TPaketFehler&) {
         std::abort(); // the writer produced a packet its own reader refuses
+    }
+    if (!Gleich(Paket, Wieder)) {
+        std::abort(); // the writer changed what the packet says
     }
     return 0;
 }
