@@ -193,7 +193,7 @@ TEST(TabellePruefenTest, SpeichermangelGibtEineKlareMeldung) {
     const TTempOrdner Ordner;
     const auto Datei = Ordner.Pfad("null.cds");
     DateiSchreiben(Datei, NullZeilen());
-    const std::string Begrenzt = "--as=" + std::to_string(std::uint64_t{128} << 20);
+    const std::string Begrenzt = "--as=" + std::to_string(std::uint64_t{48} << 20);
     const TLauf Pruefen = Rspunkte({Begrenzt, RSPUNKTE_PFAD, "tabelle", "pruefen", Datei.string()},
                                    "/usr/bin/prlimit");
     EXPECT_EQ(Pruefen.ExitCode, 1);

@@ -368,7 +368,7 @@ TEST_F(DisziplinenLadenTest, SpeichermangelBeimOeffnenMeldetGeschlosseneDatenmen
     DateiSchreiben(Seitendatei(), NullZeilen());
     EXPECT_EXIT(
         {
-            AdressraumBegrenzen(std::uint64_t{64} << 20);
+            AdressraumBegrenzen(std::uint64_t{32} << 20);
             try {
                 TDisziplinenListe Liste;
                 DisziplinenLaden(Liste, {}, Programm());
