@@ -1,4 +1,5 @@
 #include "paket/Textkodierung.h"
+#include "table/CsvFeld.h"
 #include "table/TabellenCsv.h"
 #include "table/TabellenLayout.h"
 
@@ -45,15 +46,7 @@ std::string Zahltext(double Wert) {
 }
 
 std::string CsvText(const std::string& Windows1252) {
-    std::string Text = Utf16ZuUtf8(Windows1252ZuUtf16(Windows1252));
-    if (Text.find_first_of(",\"\r\n") == std::string::npos) {
-        return Text;
-    }
-    std::string Zitat = "\"";
-    for (const char Zeichen : Text) {
-        Zitat += Zeichen == '"' ? "\"\"" : std::string(1, Zeichen);
-    }
-    return Zitat + '"';
+    return CsvFeld(Utf16ZuUtf8(Windows1252ZuUtf16(Windows1252)), ',');
 }
 
 struct TCsvWert {

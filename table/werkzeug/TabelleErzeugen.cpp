@@ -4,7 +4,7 @@
 #include "paket/Paket.h"
 #include "table/TabellenCsv.h"
 #include "table/TabellenLayout.h"
-#include "table/werkzeug/WerkzeugDateien.h"
+#include "table/werkzeug/Werkzeugdateien.h"
 
 #include <cstdint>
 #include <exception>
@@ -52,7 +52,7 @@ int main(int argc, char* argv[]) {
     RSTabelle::TPaket Paket = RSTabelle::LeeresTabellenPaket();
     for (const char* Quelle : Argumente.subspan(1, Argumente.size() - 2)) {
         try {
-            RSTabelle::TabellenCsvAnhaengen(Paket, DateiLesen(Quelle));
+            RSTabelle::TabellenCsvAnhaengen(Paket, RSTabelle::WerkzeugDateiLesen(Quelle));
         } catch (const std::exception& Fehler) {
             std::cerr << Quelle << ": " << Fehler.what() << '\n';
             return 1;
@@ -60,7 +60,8 @@ int main(int argc, char* argv[]) {
     }
     const std::vector<std::uint8_t> Bytes = RSTabelle::PaketSchreiben(Paket);
     try {
-        DateiSchreiben(Argumente.back(), Quelltext ? QuelltextErzeugen(Bytes) : AlsText(Bytes));
+        RSTabelle::WerkzeugDateiSchreiben(Argumente.back(),
+                                          Quelltext ? QuelltextErzeugen(Bytes) : AlsText(Bytes));
     } catch (const std::exception& Fehler) {
         std::cerr << Fehler.what() << '\n';
         return 1;

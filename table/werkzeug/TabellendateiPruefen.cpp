@@ -6,7 +6,7 @@
 #include "table/AktuelleZeilen.h"
 #include "table/TabelleLaden.h"
 #include "table/TabellePruefen.h"
-#include "table/werkzeug/WerkzeugDateien.h"
+#include "table/werkzeug/Werkzeugdateien.h"
 
 #include <cstdint>
 #include <exception>
@@ -19,7 +19,7 @@ namespace {
 
 // The findings, one per line; none when the file is sound.
 std::vector<std::string> Befunde(const char* Datei) {
-    const std::string Inhalt = DateiLesen(Datei);
+    const std::string Inhalt = RSTabelle::WerkzeugDateiLesen(Datei);
     const auto* Anfang = reinterpret_cast<const std::uint8_t*>(Inhalt.data());
     const std::size_t Aktuelle =
         RSTabelle::AktuelleZeilen(RSTabelle::PaketLesen(std::span(Anfang, Inhalt.size())))

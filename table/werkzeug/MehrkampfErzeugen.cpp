@@ -1,0 +1,161 @@
+// Build step: turns table/mehrkampf.csv (JAHR, OPTIONEN, AK, ANZAHL) into the C++ source of the
+// built-in multi-event counts. A faulty source stops the build with its line and reason.
+// Usage: tessaro_mehrkampf_erzeugen <mehrkampf.csv> <Mehrkampftabelle.cpp>
+#include "paket/Textkodierung.h"
+#include "table/CsvLeser.h"
+#include "table/TabellenLayout.h"
+#include "table/werkzeug/Werkzeugdateien.h"
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <exception>
+#include <iomanip>
+#include <iostream>
+#include <set>
+#include <span>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using RSTabelle::TCsvDatensatz;
+
+struct TEintrag {
+    std::int32_t Jahr = 0;
+    bool Einzel = true;
+    std::string Altersklasse;
+    std::int32_t Anzahl = 0;
+};
+
+constexpr std::array<std::string_view, 4> Spaltennamen = {"JAHR", "OPTIONEN", "AK", "ANZAHL"};
+using TSpalten = std::array<std::size_t, Spaltennamen.size()>;
+
+[[noreturn]] void Fehler(std::size_t Zeile, const std::string& Grund) {
+    throw std::runtime_error("Zeile " + std::to_string(Zeile) + ": " + Grund);
+}
+
+TSpalten SpaltenFinden(const TCsvDatensatz& Kopf) {
+    TSpalten Spalten{};
+    for (std::size_t Nummer = 0; Nummer < Spaltennamen.size(); ++Nummer) {
+        std::size_t Index = 0;
+        while (Index < Kopf.Felder.size() &&
+               !RSTabelle::SpaltennamenGleich(RSTabelle::OhneLeerraum(Kopf.Felder[Index].Text),
+                                              Spaltennamen[Nummer])) {
+            ++Index;
+        }
+        if (Index == Kopf.Felder.size()) {
+            Fehler(Kopf.Zeile, "Spalte " + std::string(Spaltennamen[Nummer]) + " fehlt");
+        }
+        Spalten[Nummer] = Index;
+    }
+    return Spalten;
+}
+
+std::int32_t ZahlLesen(const TCsvDatensatz& Datensatz, std::size_t Feld, std::int32_t Minimum,
+                       std::int32_t Maximum) {
+    const std::string_view Text = RSTabelle::OhneLeerraum(Datensatz.Felder[Feld].Text);
+    std::int32_t Wert = 0;
+    const auto [Ende, Fehlercode] = std::from_chars(Text.data(), Text.data() + Text.size(), Wert);
+    if (Text.empty() || Fehlercode != std::errc{} || Ende != Text.data() + Text.size() ||
+        Wert < Minimum || Wert > Maximum) {
+        Fehler(Datensatz.Zeile, "„" + std::string(Text) + "“ ist keine ganze Zahl von " +
+                                    std::to_string(Minimum) + " bis " + std::to_string(Maximum));
+    }
+    return Wert;
+}
+
+TEintrag EintragLesen(const TCsvDatensatz& Datensatz, const TSpalten& Spalten) {
+    if (Datensatz.OffenesAnfuehrungszeichen || Datensatz.TextNachAnfuehrung) {
+        Fehler(Datensatz.Zeile, "fehlerhafte Anführungszeichen");
+    }
+    if (Datensatz.Felder.size() != Spaltennamen.size()) {
+        Fehler(Datensatz.Zeile, std::to_string(Datensatz.Felder.size()) + " Felder statt " +
+                                    std::to_string(Spaltennamen.size()));
+    }
+    TEintrag Eintrag;
+    Eintrag.Jahr = ZahlLesen(Datensatz, Spalten[0], 1900, 2999);
+    Eintrag.Einzel = ZahlLesen(Datensatz, Spalten[1], 0, 1) == 0;
+    Eintrag.Altersklasse = RSTabelle::OhneLeerraum(Datensatz.Felder[Spalten[2]].Text);
+    if (Eintrag.Altersklasse.empty()) {
+        Fehler(Datensatz.Zeile, "AK ist leer");
+    }
+    Eintrag.Anzahl = ZahlLesen(Datensatz, Spalten[3], 1, 99);
+    return Eintrag;
+}
+
+std::vector<TEintrag> EintraegeLesen(std::string_view Inhalt) {
+    RSTabelle::TCsvLeser Leser(Inhalt, RSTabelle::TrennzeichenErkennen(Inhalt));
+    TCsvDatensatz Datensatz;
+    if (!Leser.Naechster(Datensatz)) {
+        Fehler(1, "Kopfzeile fehlt");
+    }
+    const TSpalten Spalten = SpaltenFinden(Datensatz);
+    std::vector<TEintrag> Eintraege;
+    std::set<std::tuple<std::int32_t, bool, std::string>> Schluessel;
+    while (Leser.Naechster(Datensatz)) {
+        if (Datensatz.Roh.empty()) {
+            continue;
+        }
+        TEintrag Eintrag = EintragLesen(Datensatz, Spalten);
+        if (!Schluessel.emplace(Eintrag.Jahr, Eintrag.Einzel, Eintrag.Altersklasse).second) {
+            Fehler(Datensatz.Zeile, "JAHR, OPTIONEN und AK stehen schon in einer früheren Zeile");
+        }
+        Eintraege.push_back(std::move(Eintrag));
+    }
+    return Eintraege;
+}
+
+// A UTF-16 string literal; anything but printable ASCII as a universal character name.
+std::string Literal(const std::string& Utf8) {
+    std::ostringstream Text;
+    Text << "u\"";
+    for (const char16_t Zeichen : RSTabelle::Utf8ZuUtf16(Utf8)) {
+        if (Zeichen >= 0x20 && Zeichen < 0x7F && Zeichen != u'"' && Zeichen != u'\\') {
+            Text << static_cast<char>(Zeichen);
+        } else {
+            Text << "\\u" << std::hex << std::setw(4) << std::setfill('0')
+                 << static_cast<unsigned>(Zeichen) << std::dec;
+        }
+    }
+    Text << '"';
+    return Text.str();
+}
+
+std::string QuelltextErzeugen(const std::vector<TEintrag>& Eintraege) {
+    std::ostringstream Text;
+    Text << "// Generated by tessaro_mehrkampf_erzeugen from table/mehrkampf.csv; do not edit.\n"
+            "#include \"table/Mehrkampf.h\"\n\n"
+            "namespace RSTabelle {\n\nnamespace {\n\n"
+            "constexpr TMehrkampfEintrag Eintraege[] = {\n";
+    for (const TEintrag& Eintrag : Eintraege) {
+        Text << "    {" << Eintrag.Jahr << ", " << (Eintrag.Einzel ? "true" : "false") << ", "
+             << Literal(Eintrag.Altersklasse) << ", " << Eintrag.Anzahl << "},\n";
+    }
+    Text << "};\n\n} // namespace\n\n"
+            "std::span<const TMehrkampfEintrag> EingebauteMehrkampfTabelle() { return Eintraege; "
+            "}\n\n"
+            "} // namespace RSTabelle\n";
+    return Text.str();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const std::span<char*> Argumente(argv, static_cast<std::size_t>(argc));
+    if (Argumente.size() != 3) {
+        std::cerr << "Aufruf: tessaro_mehrkampf_erzeugen <mehrkampf.csv> <ausgabe.cpp>\n";
+        return 2;
+    }
+    try {
+        const std::string Inhalt = RSTabelle::WerkzeugDateiLesen(Argumente[1]);
+        RSTabelle::WerkzeugDateiSchreiben(Argumente[2], QuelltextErzeugen(EintraegeLesen(Inhalt)));
+    } catch (const std::exception& Fehler) {
+        std::cerr << Argumente[1] << ": " << Fehler.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
