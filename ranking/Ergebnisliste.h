@@ -1,0 +1,84 @@
+// Result lists from spreadsheets: CSV (comma or semicolon, UTF-8 with or without byte order mark,
+// quoting) whose header line names the columns in any order and letter case. Every further
+// record is one start. Scoring single rows and ranking read lists by the same rules.
+#pragma once
+
+#include "scoring/RSDisziplinen.h"
+#include "table/CsvLeser.h"
+#include "table/TabelleLaden.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace RSRangliste {
+
+// A list that cannot be read at all; what() is the complete German message.
+class TErgebnislistenFehler : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Scoring single rows needs Disziplin, Geschlecht and Zeit; a ranking needs Name as well and
+// takes "DQ", "disq" or "n.a." as a time.
+enum class TListenart { Einzelwertung, Rangliste };
+
+struct TErgebnisspalten {
+    std::size_t Disziplin = 0;
+    std::size_t Geschlecht = 0;
+    std::size_t Zeit = 0;
+    std::optional<std::size_t> Name;
+    std::optional<std::size_t> Gliederung;
+    std::optional<std::size_t> Strafpunkte;
+};
+
+// One start as a row of the list gives it.
+struct TStart {
+    std::size_t Zeile = 0; // physical line where the record starts
+    std::string Name;      // UTF-8 without surrounding blanks; empty without such a column
+    std::string Gliederung;
+    const RSDisziplinen::TDisziplin* Disziplin = nullptr;
+    bool Weiblich = false;
+    std::optional<std::int32_t> Zeit; // empty: disqualified or not started, worth 0 points
+    std::int32_t Strafpunkte = 0;
+};
+
+class TErgebnislistenLeser {
+public:
+    // Reads the header. Throws TErgebnislistenFehler when there is none or it lacks a column.
+    TErgebnislistenLeser(std::string_view Text, TListenart Art);
+
+    [[nodiscard]] bool MitBom() const { return FMitBom; }
+    [[nodiscard]] char Trennzeichen() const { return FTrennzeichen; }
+    [[nodiscard]] const RSTabelle::TCsvDatensatz& Kopf() const { return FKopf; }
+    [[nodiscard]] const TErgebnisspalten& Spalten() const { return FSpalten; }
+
+    // The next record after the header; false at the end of the text.
+    bool Naechster(RSTabelle::TCsvDatensatz& Datensatz) { return FLeser.Naechster(Datensatz); }
+
+    // The start a record describes, or why it cannot be scored (German, UTF-8).
+    [[nodiscard]] std::variant<TStart, std::string>
+    StartLesen(const RSTabelle::TCsvDatensatz& Datensatz,
+               const RSTabelle::TDisziplinenSuche& Suche) const;
+
+    // A column's text in a record without surrounding blanks; empty where the record is short.
+    [[nodiscard]] static std::string_view Feld(const RSTabelle::TCsvDatensatz& Datensatz,
+                                               std::optional<std::size_t> Spalte);
+
+    // Every field empty or blank: a spreadsheet's empty row, not a start.
+    [[nodiscard]] static bool IstLeer(const RSTabelle::TCsvDatensatz& Datensatz);
+
+private:
+    TListenart FArt;
+    bool FMitBom = false;
+    char FTrennzeichen = ';';
+    RSTabelle::TCsvLeser FLeser;
+    RSTabelle::TCsvDatensatz FKopf;
+    TErgebnisspalten FSpalten;
+};
+
+} // namespace RSRangliste

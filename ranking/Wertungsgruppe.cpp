@@ -1,0 +1,93 @@
+#include "ranking/Wertungsgruppe.h"
+
+#include "scoring/Ascii.h"
+
+#include <algorithm>
+
+namespace RSRangliste {
+
+namespace {
+
+char16_t Kleinbuchstabe(char16_t Zeichen) {
+    return Zeichen >= u'A' && Zeichen <= u'Z' ? static_cast<char16_t>(Zeichen - u'A' + u'a')
+                                              : Zeichen;
+}
+
+bool GleichOhneGrossschreibung(std::u16string_view A, std::u16string_view B) {
+    return std::ranges::equal(A, B, {}, Kleinbuchstabe, Kleinbuchstabe);
+}
+
+std::vector<const RSDisziplinen::TDisziplin*>
+JahrUndArt(const RSDisziplinen::TDisziplinenListe& Liste, std::int32_t Jahr, bool Einzel) {
+    std::vector<const RSDisziplinen::TDisziplin*> Treffer;
+    for (int Index = 0; Index < Liste.Count(); ++Index) {
+        const RSDisziplinen::TDisziplin& Disziplin = Liste.Items(Index);
+        if (Disziplin.Jahr() == Jahr && Disziplin.Einzeldisziplin() == Einzel) {
+            Treffer.push_back(&Disziplin);
+        }
+    }
+    return Treffer;
+}
+
+} // namespace
+
+TWertungsgruppe WertungsgruppeVon(const RSDisziplinen::TDisziplin& Disziplin) {
+    return {Disziplin.Jahr(), Disziplin.Kategorie(), Disziplin.Einzeldisziplin(),
+            Disziplin.IstAltersklassenabhaengig() ? Disziplin.Altersklasse() : u""};
+}
+
+std::u16string WertungsgruppeText(const TWertungsgruppe& Gruppe) {
+    std::u16string Text = Gruppe.Kategorie + RSBerechnung::AlsUtf16(std::to_string(Gruppe.Jahr)) +
+                          (Gruppe.Einzel ? u" -E-" : u" -M-");
+    if (!Gruppe.Altersklasse.empty()) {
+        Text += u' ' + Gruppe.Altersklasse;
+    }
+    return Text;
+}
+
+std::vector<TGruppeMitDisziplinen>
+WertungsgruppenBilden(std::span<const RSDisziplinen::TDisziplin* const> Disziplinen) {
+    std::vector<const RSDisziplinen::TDisziplin*> Geordnet(Disziplinen.begin(), Disziplinen.end());
+    std::ranges::stable_sort(Geordnet, [](const auto* A, const auto* B) {
+        return RSDisziplinen::DisziplinenVergleich(*A, *B) < 0;
+    });
+    std::vector<TGruppeMitDisziplinen> Gruppen;
+    for (const RSDisziplinen::TDisziplin* Disziplin : Geordnet) {
+        TWertungsgruppe Gruppe = WertungsgruppeVon(*Disziplin);
+        auto Treffer = std::ranges::find(Gruppen, Gruppe, &TGruppeMitDisziplinen::Gruppe);
+        if (Treffer == Gruppen.end()) {
+            Treffer = Gruppen.insert(Gruppen.end(), {std::move(Gruppe), {}});
+        }
+        Treffer->Disziplinen.push_back(Disziplin);
+    }
+    return Gruppen;
+}
+
+std::vector<TGruppeMitDisziplinen>
+WertungsgruppenFinden(const RSDisziplinen::TDisziplinenListe& Liste, std::int32_t Jahr, bool Einzel,
+                      const std::optional<std::u16string>& Altersklasse) {
+    std::vector<const RSDisziplinen::TDisziplin*> Auswahl = JahrUndArt(Liste, Jahr, Einzel);
+    std::erase_if(Auswahl, [&Altersklasse](const RSDisziplinen::TDisziplin* Disziplin) {
+        if (!Altersklasse) {
+            return Disziplin->IstAltersklassenabhaengig();
+        }
+        return !Disziplin->IstAltersklassenabhaengig() ||
+               !GleichOhneGrossschreibung(Disziplin->Altersklasse(), *Altersklasse);
+    });
+    return WertungsgruppenBilden(Auswahl);
+}
+
+std::vector<std::u16string> AltersklassenVon(const RSDisziplinen::TDisziplinenListe& Liste,
+                                             std::int32_t Jahr, bool Einzel) {
+    std::vector<std::u16string> Altersklassen;
+    for (const TGruppeMitDisziplinen& Gruppe :
+         WertungsgruppenBilden(JahrUndArt(Liste, Jahr, Einzel))) {
+        if (!Gruppe.Gruppe.Altersklasse.empty() &&
+            std::ranges::find(Altersklassen, Gruppe.Gruppe.Altersklasse) == Altersklassen.end()) {
+            Altersklassen.push_back(Gruppe.Gruppe.Altersklasse);
+        }
+    }
+    return Altersklassen;
+}
+
+} // namespace RSRangliste

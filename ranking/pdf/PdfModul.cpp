@@ -1,0 +1,14 @@
+// The PDF writer as a module of its own: rspunkte loads it with dlopen only when it prints.
+#include "ranking/pdf/PdfModul.h"
+
+#include "ranking/pdf/PdfDruck.h"
+
+namespace {
+
+constexpr RSDruck::TPdfModul Modul{RSDruck::PdfSchnittstelle, RSDruck::PdfErzeugen};
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) const RSDruck::TPdfModul* TessaroPdfModul() {
+    return &Modul;
+}

@@ -1,0 +1,44 @@
+// Where every part of a printed document lands: on which page and at which height. Plain
+// geometry without drawing, so that the page rules can be checked on their own:
+// - a section starts on a new page unless its heading, its table head and its first three rows
+//   (all of them when it has fewer) fit below what the page already holds;
+// - a table that runs over a page continues with its heading (marked as continued) and its head;
+// - a part taller than an empty page still gets a page of its own instead of none.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace RSDruck {
+
+inline constexpr std::size_t MindestzeilenAmAnfang = 3;
+
+enum class TTeil { Titel, Ueberschrift, Fortsetzung, Kopf, Zeile };
+
+struct TPlatzierterTeil {
+    TTeil Teil = TTeil::Titel;
+    std::size_t Abschnitt = 0; // for all but the title
+    std::size_t Zeile = 0;     // for rows
+    double Oben = 0;           // distance from the top of the page's text area
+};
+
+// Heights of one section's parts.
+struct TAbschnittsmasse {
+    double Ueberschrift = 0; // heading with its note and the space below
+    double Fortsetzung = 0;  // the heading as repeated on a further page
+    double Kopf = 0;
+    std::vector<double> Zeilen;
+};
+
+struct TSeitenmasse {
+    double Hoehe = 0;   // of the text area
+    double Titel = 0;   // on the first page, with the space below; 0 for none
+    double Abstand = 0; // between a section and the next on the same page
+};
+
+using TSeite = std::vector<TPlatzierterTeil>;
+
+std::vector<TSeite> SeitenPlanen(const TSeitenmasse& Seite,
+                                 const std::vector<TAbschnittsmasse>& Abschnitte);
+
+} // namespace RSDruck

@@ -1,0 +1,17 @@
+// The built-in table as rspunkte loads it, and its disciplines by long designation.
+#pragma once
+
+#include "scoring/RSDisziplinen.h"
+#include "table/TabelleLaden.h"
+
+#include <string>
+
+namespace RSRanglisteTest {
+
+const RSDisziplinen::TDisziplinenListe& Eingebaut();
+const RSTabelle::TDisziplinenSuche& Suche();
+
+// Fails the test when the designation is unknown.
+const RSDisziplinen::TDisziplin& Disziplin(const std::string& Bezeichnung);
+
+} // namespace RSRanglisteTest

@@ -1,0 +1,97 @@
+// Page rules of printed lists, on plain heights: where sections start and how tables continue.
+#include "ranking/pdf/Seitenplan.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using RSDruck::SeitenPlanen;
+using RSDruck::TAbschnittsmasse;
+using RSDruck::TSeite;
+using RSDruck::TSeitenmasse;
+using RSDruck::TTeil;
+
+// A page of 100 with a title of 10 on the first and 5 between sections; headings 6 (4 when
+// continued), heads 4, rows of Hoehe.
+const TSeitenmasse Masse{100, 10, 5};
+
+TAbschnittsmasse Abschnitt(std::size_t Zeilen, double Hoehe = 10) {
+    return {6, 4, 4, std::vector<double>(Zeilen, Hoehe)};
+}
+
+// The parts of a page as letters: T title, U heading, F continued heading, K head, digits rows.
+std::string Teile(const TSeite& Seite) {
+    std::string Text;
+    for (const auto& Teil : Seite) {
+        switch (Teil.Teil) {
+        case TTeil::Titel:
+            Text += 'T';
+            break;
+        case TTeil::Ueberschrift:
+            Text += 'U';
+            break;
+        case TTeil::Fortsetzung:
+            Text += 'F';
+            break;
+        case TTeil::Kopf:
+            Text += 'K';
+            break;
+        case TTeil::Zeile:
+            Text += std::to_string(Teil.Zeile);
+            break;
+        }
+    }
+    return Text;
+}
+
+std::vector<std::string> Plan(const std::vector<TAbschnittsmasse>& Abschnitte) {
+    std::vector<std::string> Seiten;
+    for (const TSeite& Seite : SeitenPlanen(Masse, Abschnitte)) {
+        Seiten.push_back(Teile(Seite));
+    }
+    return Seiten;
+}
+
+TEST(SeitenplanTest, LangeTabelleGehtMitUeberschriftUndKopfWeiter) {
+    // 10 + 6 + 4 + 8 rows of 10 = 100; the ninth row goes on.
+    EXPECT_EQ(Plan({Abschnitt(12)}), (std::vector<std::string>{"TUK01234567", "FK891011"}));
+    const auto Seiten = SeitenPlanen(Masse, {Abschnitt(12)});
+    EXPECT_DOUBLE_EQ(Seiten[0].back().Oben, 90);
+    EXPECT_DOUBLE_EQ(Seiten[1][2].Oben, 8);
+}
+
+TEST(SeitenplanTest, AbschnittBeginntNurMitKopfUndDreiZeilenAufDerSeite) {
+    // After 10 + 6 + 4 + 3 * 10 = 50, a second section needs 5 + 6 + 4 + 30 = 45: it starts,
+    // and its fourth row goes on.
+    EXPECT_EQ(Plan({Abschnitt(3), Abschnitt(5)}),
+              (std::vector<std::string>{"TUK012UK012", "FK34"}));
+    // After 60 only 40 remain: the second section starts on the next page.
+    EXPECT_EQ(Plan({Abschnitt(4), Abschnitt(3)}), (std::vector<std::string>{"TUK0123", "UK012"}));
+}
+
+TEST(SeitenplanTest, KurzerAbschnittBrauchtAlleSeineZeilen) {
+    // 10 + 6 + 4 + 6 * 10 = 80 used: two rows need 5 + 6 + 4 + 20 = 35 and move on, a single
+    // row of 5 needs 20 and fits exactly.
+    EXPECT_EQ(Plan({Abschnitt(6), Abschnitt(2)}), (std::vector<std::string>{"TUK012345", "UK01"}));
+    EXPECT_EQ(Plan({Abschnitt(6, 10), Abschnitt(1, 5)}),
+              (std::vector<std::string>{"TUK012345UK0"}));
+}
+
+TEST(SeitenplanTest, KeineSeiteLaeuftUeber) {
+    const std::vector<TAbschnittsmasse> Abschnitte = {Abschnitt(7, 7), Abschnitt(2, 13),
+                                                      Abschnitt(40, 3), Abschnitt(3, 9)};
+    for (const TSeite& Seite : SeitenPlanen(Masse, Abschnitte)) {
+        for (const auto& Teil : Seite) {
+            const double Hoehe =
+                Teil.Teil == TTeil::Zeile ? Abschnitte[Teil.Abschnitt].Zeilen[Teil.Zeile] : 6;
+            EXPECT_LE(Teil.Oben + Hoehe, Masse.Hoehe);
+        }
+    }
+}
+
+TEST(SeitenplanTest, UebergrosseZeileBekommtTrotzdemEineSeite) {
+    EXPECT_EQ(Plan({Abschnitt(2, 150)}), (std::vector<std::string>{"TUK0", "FK1"}));
+    EXPECT_EQ(Plan({}), (std::vector<std::string>{"T"}));
+}
+
+} // namespace
