@@ -71,8 +71,8 @@ CLI::Validator Bereich(std::int32_t Minimum, std::int32_t Maximum) {
     return CLI::Range(Minimum, Maximum).description("");
 }
 
-void DisziplinArgumentAnlegen(CLI::App& Befehl, std::string& Disziplin) {
-    Befehl
+CLI::Option* DisziplinArgumentAnlegen(CLI::App& Befehl, std::string& Disziplin) {
+    return Befehl
         .add_option("DISZIPLIN", Disziplin,
                     "Lange Bezeichnung (in Anführungszeichen) oder NR aus „disziplinen“")
         ->required();

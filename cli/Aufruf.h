@@ -26,8 +26,9 @@ CLI::App* BefehlAnlegen(CLI::App& Eltern, const std::string& Name, const std::st
 // Range check whose bounds the option's own German description states.
 CLI::Validator Bereich(std::int32_t Minimum, std::int32_t Maximum);
 
-// DISZIPLIN, required: long name or the number that "disziplinen" lists.
-void DisziplinArgumentAnlegen(CLI::App& Befehl, std::string& Disziplin);
+// DISZIPLIN, required unless the caller relaxes the returned option: long name or the number that
+// "disziplinen" lists.
+CLI::Option* DisziplinArgumentAnlegen(CLI::App& Befehl, std::string& Disziplin);
 // --tabelle DATEI into Datei: the file's name, or empty for the built-in table ("eingebaut").
 // Without the option Datei holds the window's table file beside the program, if there is one.
 void TabellenOptionAnlegen(CLI::App& Befehl, std::string& Datei);

@@ -1,10 +1,14 @@
-// rspunkte punktetabelle: slowest times per points value, as CSV for a spreadsheet.
+// rspunkte punktetabelle: slowest times per points value for one discipline or a whole age
+// class, as CSV for a spreadsheet or as PDF to hang at the pool.
 #include "cli/Aufruf.h"
 #include "cli/Befehle.h"
 #include "cli/DateiZugriff.h"
 #include "cli/Fehler.h"
-#include "cli/Textausgabe.h"
-#include "scoring/Zielzeit.h"
+#include "cli/PdfAusgabe.h"
+#include "cli/PunktetabelleAusgabe.h"
+#include "paket/Textkodierung.h"
+#include "ranking/Wertungsgruppe.h"
+#include "table/CsvLeser.h"
 #include "table/TabelleLaden.h"
 
 namespace RSKommandozeile {
@@ -14,51 +18,142 @@ namespace {
 struct TPunktetabelleOptionen {
     std::string Tabelle;
     std::string Disziplin;
+    std::optional<std::int32_t> Jahr;
+    std::optional<std::string> Altersklasse;
+    bool Mannschaft = false;
     std::string Von = "5";
     std::string Bis = "1200";
     std::string Schritt = "5";
     std::int32_t Strafpunkte = 0;
     std::string Ausgabe;
+    std::string Pdf;
 };
 
-std::string Zelle(const std::optional<std::int32_t>& Zeit) {
-    return Zeit ? ZeitText(*Zeit) : "nicht erreichbar";
+struct TBereich {
+    std::int32_t Von = 0;
+    std::int32_t Bis = 0;
+    std::int32_t Schritt = 0;
+};
+
+TBereich BereichLesen(const TPunktetabelleOptionen& Optionen) {
+    const TBereich Bereich{PunkteAusText(Optionen.Von, "--von"),
+                           PunkteAusText(Optionen.Bis, "--bis"),
+                           PunkteAusText(Optionen.Schritt, "--schritt")};
+    if (Bereich.Schritt <= 0) {
+        throw TEingabeFehler("--schritt: die Schrittweite muss größer als 0 sein.");
+    }
+    if (Bereich.Von > Bereich.Bis) {
+        throw TEingabeFehler("--von " + Optionen.Von + " liegt über --bis " + Optionen.Bis + ".");
+    }
+    return Bereich;
+}
+
+std::string Aufzaehlung(const std::vector<std::u16string>& Texte) {
+    std::string Text;
+    for (const std::u16string& Eintrag : Texte) {
+        Text += (Text.empty() ? "" : ", ") + RSTabelle::Utf16ZuUtf8(Eintrag);
+    }
+    return Text;
+}
+
+// The groups that --jahr, --altersklasse and --mannschaft name; a message that lists the year's
+// age classes when there are none.
+std::vector<RSRangliste::TGruppeMitDisziplinen>
+GruppenWaehlen(const RSDisziplinen::TDisziplinenListe& Liste,
+               const TPunktetabelleOptionen& Optionen) {
+    const bool Einzel = !Optionen.Mannschaft;
+    std::optional<std::u16string> Altersklasse;
+    if (Optionen.Altersklasse) {
+        Altersklasse = RSTabelle::Utf8ZuUtf16(RSTabelle::OhneLeerraum(*Optionen.Altersklasse));
+    }
+    auto Gruppen = RSRangliste::WertungsgruppenFinden(Liste, *Optionen.Jahr, Einzel, Altersklasse);
+    if (!Gruppen.empty()) {
+        return Gruppen;
+    }
+    const std::string Auswahl =
+        std::to_string(*Optionen.Jahr) + (Einzel ? " (Einzel)" : " (Mannschaft)");
+    const std::vector<std::u16string> Altersklassen =
+        RSRangliste::AltersklassenVon(Liste, *Optionen.Jahr, Einzel);
+    if (Altersklassen.empty() &&
+        RSRangliste::WertungsgruppenFinden(Liste, *Optionen.Jahr, Einzel, std::nullopt).empty()) {
+        throw TEingabeFehler("Die Tabelle hat keine Disziplinen für " + Auswahl + ".");
+    }
+    if (Altersklassen.empty()) {
+        throw TEingabeFehler("In " + Auswahl +
+                             " spielt die Altersklasse keine Rolle: "
+                             "--altersklasse weglassen.");
+    }
+    throw TEingabeFehler((Altersklasse ? "Altersklasse „" + *Optionen.Altersklasse +
+                                             "“ gibt es in " + Auswahl + " nicht"
+                                       : "Für " + Auswahl + " fehlt --altersklasse") +
+                         "; möglich sind: " + Aufzaehlung(Altersklassen) + ".");
+}
+
+std::vector<TGruppentabelle> TabellenBerechnen(const RSDisziplinen::TDisziplinenListe& Liste,
+                                               const TPunktetabelleOptionen& Optionen,
+                                               const TBereich& Bereich) {
+    std::vector<RSRangliste::TGruppeMitDisziplinen> Gruppen;
+    if (Optionen.Jahr) {
+        Gruppen = GruppenWaehlen(Liste, Optionen);
+    } else {
+        const RSDisziplinen::TDisziplin& Disziplin = DisziplinBenoetigen(Liste, Optionen.Disziplin);
+        Gruppen.push_back({RSRangliste::WertungsgruppeVon(Disziplin), {&Disziplin}});
+    }
+    std::vector<TGruppentabelle> Tabellen;
+    for (const RSRangliste::TGruppeMitDisziplinen& Gruppe : Gruppen) {
+        Tabellen.push_back(
+            {RSTabelle::Utf16ZuUtf8(RSRangliste::WertungsgruppeText(Gruppe.Gruppe)),
+             RSRangliste::PunktetabelleBerechnen(Gruppe.Disziplinen, Bereich.Von, Bereich.Bis,
+                                                 Bereich.Schritt, Optionen.Strafpunkte)});
+    }
+    return Tabellen;
 }
 
 void PunktetabelleSchreiben(const TPunktetabelleOptionen& Optionen) {
-    const std::int32_t Von = PunkteAusText(Optionen.Von, "--von");
-    const std::int32_t Bis = PunkteAusText(Optionen.Bis, "--bis");
-    const std::int32_t Schritt = PunkteAusText(Optionen.Schritt, "--schritt");
-    if (Schritt <= 0) {
-        throw TEingabeFehler("--schritt: die Schrittweite muss größer als 0 sein.");
+    if (Optionen.Disziplin.empty() && !Optionen.Jahr) {
+        throw CLI::RequiredError("DISZIPLIN oder --jahr");
     }
-    if (Von > Bis) {
-        throw TEingabeFehler("--von " + Optionen.Von + " liegt über --bis " + Optionen.Bis + ".");
-    }
+    const TBereich Bereich = BereichLesen(Optionen);
     const RSDisziplinen::TDisziplinenListe Liste =
         RSTabelle::DisziplinenLadenSortiert(Optionen.Tabelle);
-    const RSDisziplinen::TDisziplin& Disziplin = DisziplinBenoetigen(Liste, Optionen.Disziplin);
-    const RSDisziplinen::TZielzeiten Frauen(Disziplin, true, Optionen.Strafpunkte);
-    const RSDisziplinen::TZielzeiten Maenner(Disziplin, false, Optionen.Strafpunkte);
-    std::string Csv = "Punkte;Zeit weiblich;Zeit männlich\n";
-    // 64-bit so that the last step cannot overflow past Bis.
-    for (std::int64_t Punkte = Von; Punkte <= Bis; Punkte += Schritt) {
-        const auto Wert = static_cast<std::int32_t>(Punkte);
-        Csv += DezimalText(Wert, ',') + ';' + Zelle(Frauen.LangsamsteZeit(Wert)) + ';' +
-               Zelle(Maenner.LangsamsteZeit(Wert)) + '\n';
+    const std::vector<TGruppentabelle> Tabellen = TabellenBerechnen(Liste, Optionen, Bereich);
+    if (!Optionen.Pdf.empty()) {
+        DateiAtomarSchreiben(Optionen.Pdf,
+                             PdfErzeugen(PunktetabellenDruck(Tabellen, Optionen.Strafpunkte)));
     }
-    AusgabeSchreiben(Optionen.Ausgabe, Csv);
+    // The CSV goes to the terminal too, unless the PDF is all that was asked for.
+    if (!Optionen.Ausgabe.empty() || Optionen.Pdf.empty()) {
+        AusgabeSchreiben(Optionen.Ausgabe, Optionen.Jahr
+                                               ? GruppentabellenCsv(Tabellen)
+                                               : EinzeltabelleCsv(Tabellen.front().Tabelle));
+    }
 }
 
 } // namespace
 
 void PunktetabelleBefehlAnlegen(CLI::App& App) {
     auto Optionen = std::make_shared<TPunktetabelleOptionen>();
-    CLI::App* Befehl =
-        BefehlAnlegen(App, "punktetabelle",
-                      "Punktetabelle als CSV (Semikolon, Dezimalkomma): je Punktzahl die "
-                      "langsamste Zeit für Frauen und Männer, die sie noch erreicht");
-    DisziplinArgumentAnlegen(*Befehl, Optionen->Disziplin);
+    CLI::App* Befehl = BefehlAnlegen(
+        App, "punktetabelle",
+        "Punktetabelle als CSV (Semikolon, Dezimalkomma) oder PDF: je Punktzahl die langsamste "
+        "Zeit für Frauen und Männer, die sie noch erreicht – für eine Disziplin oder mit --jahr "
+        "und --altersklasse für alle Disziplinen einer Altersklasse");
+    CLI::Option* Disziplin = DisziplinArgumentAnlegen(*Befehl, Optionen->Disziplin);
+    Disziplin->required(false);
+    CLI::Option* Jahr = Befehl
+                            ->add_option("--jahr", Optionen->Jahr,
+                                         "Alle Disziplinen dieses Jahres (statt DISZIPLIN)")
+                            ->type_name("J")
+                            ->excludes(Disziplin);
+    Befehl
+        ->add_option(
+            "--altersklasse", Optionen->Altersklasse,
+            "Altersklasse wie in der Bezeichnung, z. B. „AK 12“ oder „offene AK“; weglassen "
+            "für Jahre ohne Altersklassen")
+        ->type_name("AK")
+        ->needs(Jahr);
+    Befehl->add_flag("--mannschaft", Optionen->Mannschaft, "Mannschafts- statt Einzeldisziplinen")
+        ->needs(Jahr);
     Befehl->add_option("--von", Optionen->Von, "Kleinste Punktzahl")
         ->capture_default_str()
         ->type_name("P");
@@ -70,7 +165,14 @@ void PunktetabelleBefehlAnlegen(CLI::App& App) {
         ->type_name("P");
     StrafpunkteOptionAnlegen(*Befehl, Optionen->Strafpunkte);
     TabellenOptionAnlegen(*Befehl, Optionen->Tabelle);
-    Befehl->add_option("-o,--ausgabe", Optionen->Ausgabe, "In diese Datei statt auf den Bildschirm")
+    Befehl
+        ->add_option("-o,--ausgabe", Optionen->Ausgabe,
+                     "CSV in diese Datei statt auf den Bildschirm")
+        ->type_name("DATEI");
+    Befehl
+        ->add_option("--pdf", Optionen->Pdf,
+                     "Druckfertige Tabelle (A4) in diese PDF-Datei; allein angegeben erscheint auf "
+                     "dem Bildschirm nichts")
         ->type_name("DATEI");
     Befehl->callback([Optionen] { PunktetabelleSchreiben(*Optionen); });
 }

@@ -4,6 +4,7 @@
 #include "cli/DateiZugriff.h"
 #include "cli/Fehler.h"
 #include "cli/Wertung.h"
+#include "ranking/Ergebnisliste.h"
 #include "table/TabelleLaden.h"
 
 #include <iostream>
@@ -25,7 +26,7 @@ void ErgebnislisteBearbeiten(const TWertungOptionen& Optionen) {
     TWertungsergebnis Ergebnis;
     try {
         Ergebnis = ErgebnislisteWerten(Eingabe, RSTabelle::TDisziplinenSuche(Liste));
-    } catch (const TEingabeFehler& Fehler) {
+    } catch (const RSRangliste::TErgebnislistenFehler& Fehler) {
         throw TEingabeFehler(Optionen.Eingabe + ", " + Fehler.what());
     }
     AusgabeSchreiben(Optionen.Ausgabe, Ergebnis.Ausgabe);

@@ -11,6 +11,7 @@ void ZeitBefehlAnlegen(CLI::App& App);
 void PunktetabelleBefehlAnlegen(CLI::App& App);
 void FormelBefehlAnlegen(CLI::App& App);
 void WertungBefehlAnlegen(CLI::App& App);
+void RanglisteBefehlAnlegen(CLI::App& App);
 void TabelleBefehlAnlegen(CLI::App& App);
 
 } // namespace RSKommandozeile

@@ -21,7 +21,8 @@ struct TWertungsergebnis {
 };
 
 // Columns found by header name, ignoring case: "Disziplin", "Geschlecht", "Zeit" and optionally
-// "Strafpunkte". Throws TEingabeFehler when the list has no header or misses a needed column.
+// "Strafpunkte". Throws RSRangliste::TErgebnislistenFehler when the list has no header or misses
+// a needed column.
 TWertungsergebnis ErgebnislisteWerten(std::string_view Eingabe,
                                       const RSTabelle::TDisziplinenSuche& Suche);
 

@@ -31,6 +31,7 @@ int Ausfuehren(int argc, char** argv) {
     PunktetabelleBefehlAnlegen(App);
     FormelBefehlAnlegen(App);
     WertungBefehlAnlegen(App);
+    RanglisteBefehlAnlegen(App);
     TabelleBefehlAnlegen(App);
     TabellenHinweisAnfuegen(App);
     App.require_subcommand(1);

@@ -22,8 +22,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TArgumente{"--help"}, TArgumente{"disziplinen", "--help"},
                     TArgumente{"punkte", "--help"}, TArgumente{"zeit", "--help"},
                     TArgumente{"punktetabelle", "--help"}, TArgumente{"formel", "--help"},
-                    TArgumente{"wertung", "--help"}, TArgumente{"tabelle", "--help"},
-                    TArgumente{"tabelle", "export", "--help"},
+                    TArgumente{"wertung", "--help"}, TArgumente{"rangliste", "--help"},
+                    TArgumente{"tabelle", "--help"}, TArgumente{"tabelle", "export", "--help"},
                     TArgumente{"tabelle", "bauen", "--help"},
                     TArgumente{"tabelle", "pruefen", "--help"}));
 
@@ -51,22 +51,25 @@ TEST_P(FehlaufrufTest, EndetMitDemPassendenCodeUndDeutscherMeldung) {
 
 INSTANTIATE_TEST_SUITE_P(
     FalscherAufruf, FehlaufrufTest,
-    testing::Values(TFehlaufruf{{}, 2}, TFehlaufruf{{"rechnen"}, 2},
-                    TFehlaufruf{{"disziplinen", "--unbekannt"}, 2}, TFehlaufruf{{"punkte", "0"}, 2},
-                    TFehlaufruf{{"punkte", "0", "0:35,00", "--strafpunkte", "10000"}, 2},
-                    TFehlaufruf{{"punkte", "0", "0:35,00", "--strafpunkte", "-7"}, 2},
-                    TFehlaufruf{{"punkte", "0", "0:35,00", "--strafpunkte", "zwei"}, 2},
-                    TFehlaufruf{{"disziplinen", "--jahr", "zweitausend"}, 2},
-                    TFehlaufruf{{"formel", "--methode", "1", "--v1", "3190"}, 2},
-                    TFehlaufruf{{"formel", "--methode", "1", "--v1", "3190", "--zeit", "0:31,90",
-                                 "--hundertstel", "3190"},
-                                2},
-                    TFehlaufruf{
-                        {"formel", "--methode", "1", "--v1", "3190", "--hundertstel", "600000"}, 2},
-                    TFehlaufruf{{"tabelle"}, 2},
-                    TFehlaufruf{{"tabelle", "export", "-o", "x.csv"}, 2},
-                    TFehlaufruf{{"tabelle", "export", "--csv", "--xml", "-o", "x.csv"}, 2},
-                    TFehlaufruf{{"wertung"}, 2}));
+    testing::Values(
+        TFehlaufruf{{}, 2}, TFehlaufruf{{"rechnen"}, 2},
+        TFehlaufruf{{"disziplinen", "--unbekannt"}, 2}, TFehlaufruf{{"punkte", "0"}, 2},
+        TFehlaufruf{{"punkte", "0", "0:35,00", "--strafpunkte", "10000"}, 2},
+        TFehlaufruf{{"punkte", "0", "0:35,00", "--strafpunkte", "-7"}, 2},
+        TFehlaufruf{{"punkte", "0", "0:35,00", "--strafpunkte", "zwei"}, 2},
+        TFehlaufruf{{"disziplinen", "--jahr", "zweitausend"}, 2},
+        TFehlaufruf{{"formel", "--methode", "1", "--v1", "3190"}, 2},
+        TFehlaufruf{{"formel", "--methode", "1", "--v1", "3190", "--zeit", "0:31,90",
+                     "--hundertstel", "3190"},
+                    2},
+        TFehlaufruf{{"formel", "--methode", "1", "--v1", "3190", "--hundertstel", "600000"}, 2},
+        TFehlaufruf{{"tabelle"}, 2}, TFehlaufruf{{"tabelle", "export", "-o", "x.csv"}, 2},
+        TFehlaufruf{{"tabelle", "export", "--csv", "--xml", "-o", "x.csv"}, 2},
+        TFehlaufruf{{"wertung"}, 2}, TFehlaufruf{{"rangliste"}, 2},
+        TFehlaufruf{{"rangliste", "x.csv", "--beste", "0"}, 2}, TFehlaufruf{{"punktetabelle"}, 2},
+        TFehlaufruf{{"punktetabelle", "0", "--jahr", "2014"}, 2},
+        TFehlaufruf{{"punktetabelle", "0", "--altersklasse", "AK 12"}, 2},
+        TFehlaufruf{{"punktetabelle", "0", "--mannschaft"}, 2}));
 
 INSTANTIATE_TEST_SUITE_P(
     FehlerhafteEingabe, FehlaufrufTest,
@@ -76,6 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TFehlaufruf{{"punkte", "0", "0:35,00", "--tabelle", "/gibt/es/nicht.cds"}, 1},
                     TFehlaufruf{{"punkte", "0", "0:35,00", "--tabelle", "/tmp"}, 1},
                     TFehlaufruf{{"wertung", "/gibt/es/nicht.csv"}, 1},
+                    TFehlaufruf{{"rangliste", "/gibt/es/nicht.csv"}, 1},
                     TFehlaufruf{{"tabelle", "pruefen", "/gibt/es/nicht.cds"}, 1},
                     TFehlaufruf{{"tabelle", "bauen", "/gibt/es/nicht.csv", "-o", "/tmp/x.cds"},
                                 1}));

@@ -14,6 +14,10 @@ extern char** environ; // NOLINT(readability-redundant-declaration)
 namespace RSKommandozeileTest {
 
 TLauf Rspunkte(const std::vector<std::string>& Argumente, const std::filesystem::path& Programm) {
+    return Ausfuehren(Programm, Argumente);
+}
+
+TLauf Ausfuehren(const std::filesystem::path& Programm, const std::vector<std::string>& Argumente) {
     const TTempOrdner Ablage;
     const std::string AusgabeDatei = Ablage.Pfad("stdout").string();
     const std::string FehlerDatei = Ablage.Pfad("stderr").string();
@@ -37,7 +41,7 @@ TLauf Rspunkte(const std::vector<std::string>& Argumente, const std::filesystem:
     const int Start = posix_spawn(&Prozess, Zeiger[0], &Aktionen, nullptr, Zeiger.data(), environ);
     posix_spawn_file_actions_destroy(&Aktionen);
     if (Start != 0) {
-        throw std::runtime_error("rspunkte lässt sich nicht starten");
+        throw std::runtime_error(Programm.string() + " lässt sich nicht starten");
     }
     int Status = 0;
     waitpid(Prozess, &Status, 0);

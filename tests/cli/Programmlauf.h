@@ -17,6 +17,9 @@ struct TLauf {
 TLauf Rspunkte(const std::vector<std::string>& Argumente,
                const std::filesystem::path& Programm = RSPUNKTE_PFAD);
 
+// Any other program, such as the tools that read a PDF back.
+TLauf Ausfuehren(const std::filesystem::path& Programm, const std::vector<std::string>& Argumente);
+
 // A fresh folder below the system's temporary folder, removed with everything in it.
 class TTempOrdner {
 public:

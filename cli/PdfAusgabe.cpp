@@ -1,0 +1,70 @@
+#include "cli/PdfAusgabe.h"
+
+#include "cli/Fehler.h"
+#include "ranking/pdf/PdfModul.h"
+
+#include <array>
+#include <ctime>
+#include <dlfcn.h>
+#include <filesystem>
+#include <stdexcept>
+
+namespace RSKommandozeile {
+
+namespace {
+
+// The module lies at the same place relative to the executable in the build folder and where
+// it is installed (RSPUNKTE_PDF_MODUL, e.g. "../lib/tessaro/rspunkte-pdf.so").
+std::filesystem::path ModulPfad() {
+    std::error_code Fehlercode;
+    const std::filesystem::path Programm =
+        std::filesystem::read_symlink("/proc/self/exe", Fehlercode);
+    if (Fehlercode) {
+        throw TEingabeFehler("PDF-Ausgabe nicht möglich: der Ort von rspunkte ist unbekannt.");
+    }
+    return (Programm.parent_path() / RSPUNKTE_PDF_MODUL).lexically_normal();
+}
+
+const RSDruck::TPdfModul& ModulLaden() {
+    const std::filesystem::path Pfad = ModulPfad();
+    // Never unloaded: Qt keeps state until the process ends.
+    void* Bibliothek = ::dlopen(Pfad.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (Bibliothek == nullptr) {
+        throw TEingabeFehler("PDF-Ausgabe nicht möglich: das PDF-Modul „" + Pfad.string() +
+                             "“ lässt sich nicht laden (" + ::dlerror() + ").");
+    }
+    const auto Einstieg = reinterpret_cast<RSDruck::TPdfModulEinstieg>(
+        ::dlsym(Bibliothek, RSDruck::PdfModulEinstieg));
+    const RSDruck::TPdfModul* Modul = Einstieg != nullptr ? Einstieg() : nullptr;
+    if (Modul == nullptr || Modul->Schnittstelle != RSDruck::PdfSchnittstelle) {
+        throw TEingabeFehler("PDF-Ausgabe nicht möglich: das PDF-Modul „" + Pfad.string() +
+                             "“ gehört zu einer anderen Version von rspunkte.");
+    }
+    return *Modul;
+}
+
+} // namespace
+
+std::string PdfErzeugen(const RSDruck::TDruckdokument& Dokument) {
+    static const RSDruck::TPdfModul& Modul = ModulLaden();
+    try {
+        return Modul.PdfErzeugen(Dokument);
+    } catch (const std::exception& Fehler) {
+        throw TEingabeFehler(std::string("PDF-Ausgabe nicht möglich: ") + Fehler.what());
+    }
+}
+
+std::string Druckvermerk() {
+    const std::time_t Jetzt = std::time(nullptr);
+    std::tm Ortszeit{};
+    ::localtime_r(&Jetzt, &Ortszeit);
+    std::array<char, 16> Datum{};
+    const std::size_t Laenge = std::strftime(Datum.data(), Datum.size(), "%d.%m.%Y", &Ortszeit);
+    return "Erstellt am " + std::string(Datum.data(), Laenge) + " mit " + Programmname();
+}
+
+std::string Programmname() {
+    return "rspunkte " RSPUNKTE_VERSION;
+}
+
+} // namespace RSKommandozeile

@@ -1,0 +1,78 @@
+#include "cli/RanglisteAusgabe.h"
+#include "cli/Textausgabe.h"
+#include "table/CsvFeld.h"
+
+namespace RSKommandozeile {
+
+namespace {
+
+constexpr char Trenner = ';';
+
+std::string Zeile(const std::vector<std::string>& Felder) {
+    std::string Text;
+    for (std::size_t Index = 0; Index < Felder.size(); ++Index) {
+        if (Index > 0) {
+            Text += Trenner;
+        }
+        Text += RSTabelle::CsvFeld(Felder[Index], Trenner);
+    }
+    return Text + '\n';
+}
+
+std::string Punktfeld(const std::optional<RSRangliste::TPunktzelle>& Zelle) {
+    if (!Zelle) {
+        return {};
+    }
+    return Zelle->Disqualifiziert ? "DQ" : DezimalText(Zelle->Punkte, ',');
+}
+
+std::string Block(const RSRangliste::TWertungsblock& Block) {
+    std::string Text = Zeile({Blocktitel(Block)});
+    std::vector<std::string> Kopf = {"Platz", "Name", "Gliederung"};
+    Kopf.insert(Kopf.end(), Block.Disziplinen.begin(), Block.Disziplinen.end());
+    Kopf.emplace_back("Summe");
+    Text += Zeile(Kopf);
+    for (const RSRangliste::TPlatzierung& Platz : Block.Plaetze) {
+        std::vector<std::string> Felder = {std::to_string(Platz.Platz), Platz.Name,
+                                           Platz.Gliederung};
+        for (const auto& Zelle : Platz.Punkte) {
+            Felder.push_back(Punktfeld(Zelle));
+        }
+        Felder.push_back(DezimalText(Platz.Summe, ','));
+        Text += Zeile(Felder);
+    }
+    return Text;
+}
+
+std::string NichtGewertet(const std::vector<RSRangliste::TNichtGewertet>& Zeilen) {
+    std::string Text = Zeile({"Nicht gewertet"});
+    Text += Zeile({"Zeile", "Name", "Disziplin", "Grund"});
+    for (const RSRangliste::TNichtGewertet& Eintrag : Zeilen) {
+        Text +=
+            Zeile({std::to_string(Eintrag.Zeile), Eintrag.Name, Eintrag.Disziplin, Eintrag.Grund});
+    }
+    return Text;
+}
+
+} // namespace
+
+std::string Blocktitel(const RSRangliste::TWertungsblock& Block) {
+    return Block.Wertung + (Block.Weiblich ? " – weiblich" : " – männlich");
+}
+
+std::string RanglisteCsv(const RSRangliste::TRangliste& Rangliste) {
+    std::string Text = "\xEF\xBB\xBF";
+    std::string_view Zwischen;
+    for (const RSRangliste::TWertungsblock& Wertungsblock : Rangliste.Bloecke) {
+        Text += Zwischen;
+        Text += Block(Wertungsblock);
+        Zwischen = "\n";
+    }
+    if (!Rangliste.NichtGewertet.empty()) {
+        Text += Zwischen;
+        Text += NichtGewertet(Rangliste.NichtGewertet);
+    }
+    return Text;
+}
+
+} // namespace RSKommandozeile
