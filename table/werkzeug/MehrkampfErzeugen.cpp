@@ -4,14 +4,12 @@
 #include "paket/Textkodierung.h"
 #include "table/CsvLeser.h"
 #include "table/TabellenLayout.h"
-#include "table/werkzeug/Werkzeugdateien.h"
+#include "table/werkzeug/Werkzeug.h"
 
 #include <array>
 #include <charconv>
 #include <cstdint>
-#include <exception>
 #include <iomanip>
-#include <iostream>
 #include <set>
 #include <span>
 #include <sstream>
@@ -145,17 +143,8 @@ std::string QuelltextErzeugen(const std::vector<TEintrag>& Eintraege) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const std::span<char*> Argumente(argv, static_cast<std::size_t>(argc));
-    if (Argumente.size() != 3) {
-        std::cerr << "Aufruf: tessaro_mehrkampf_erzeugen <mehrkampf.csv> <ausgabe.cpp>\n";
-        return 2;
-    }
-    try {
-        const std::string Inhalt = RSTabelle::WerkzeugDateiLesen(Argumente[1]);
-        RSTabelle::WerkzeugDateiSchreiben(Argumente[2], QuelltextErzeugen(EintraegeLesen(Inhalt)));
-    } catch (const std::exception& Fehler) {
-        std::cerr << Argumente[1] << ": " << Fehler.what() << '\n';
-        return 1;
-    }
-    return 0;
+    return RSTabelle::QuelltextWerkzeug(
+        {argv, static_cast<std::size_t>(argc)},
+        "tessaro_mehrkampf_erzeugen <mehrkampf.csv> <ausgabe.cpp>",
+        [](const std::string& Quelle) { return QuelltextErzeugen(EintraegeLesen(Quelle)); });
 }

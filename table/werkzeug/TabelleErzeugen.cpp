@@ -4,7 +4,7 @@
 #include "paket/Paket.h"
 #include "table/TabellenCsv.h"
 #include "table/TabellenLayout.h"
-#include "table/werkzeug/Werkzeugdateien.h"
+#include "table/werkzeug/Werkzeug.h"
 
 #include <cstdint>
 #include <exception>

@@ -6,7 +6,7 @@
 #include "table/AktuelleZeilen.h"
 #include "table/TabelleLaden.h"
 #include "table/TabellePruefen.h"
-#include "table/werkzeug/Werkzeugdateien.h"
+#include "table/werkzeug/Werkzeug.h"
 
 #include <cstdint>
 #include <exception>
