@@ -9,6 +9,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <array>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
