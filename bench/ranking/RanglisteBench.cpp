@@ -83,7 +83,7 @@ void BM_RanglistePdf(benchmark::State& State) {
     State.counters["Bytes"] = static_cast<double>(Bytes);
 }
 // About 50 pages.
-BENCHMARK(BM_RanglistePdf)->Arg(6000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RanglistePdf)->Arg(9000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

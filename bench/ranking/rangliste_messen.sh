@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Times "rspunkte rangliste" with hyperfine: a result list of 100,000 rows to CSV (target: under
-# 1 s) and a list of 6,000 rows, about 50 pages, to PDF (target: under 2 s).
+# 1 s) and a list of 9,000 rows, about 50 pages, to PDF (target: under 2 s).
 # Usage: bench/ranking/rangliste_messen.sh [path/to/rspunkte]   (default: build/default/cli/rspunkte)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -35,7 +35,7 @@ liste() {
         }' "$ordner/disziplinen.txt"
 }
 liste 100000 > "$ordner/gross.csv"
-liste 6000 > "$ordner/druck.csv"
+liste 9000 > "$ordner/druck.csv"
 
 hyperfine --warmup 2 --runs 10 --export-json "$ordner/ergebnis.json" \
     "$rspunkte rangliste $ordner/gross.csv -o $ordner/rangliste.csv" \
