@@ -12,9 +12,10 @@ set(CPACK_PACKAGE_DESCRIPTION
     "Berechnet die Punkte für Leistungen im Rettungssport nach den Regelwerken
 und Wertungstabellen 1988–2026 der DLRG. Das Fenster (tessaro) zeigt zu
 Disziplin, Zeit und Strafpunkten sofort die Punkte für Frauen und Männer;
-die Befehlszeile (rspunkte) wertet ganze Ergebnislisten, nennt Zielzeiten,
-druckt Punktetabellen und pflegt die Disziplinentabelle. Beide lesen die
-Tabellendatei /usr/lib/tessaro/tessaro.cds.")
+die Befehlszeile (rspunkte) wertet ganze Ergebnislisten und macht Ranglisten
+daraus (auch als PDF), nennt Zielzeiten, druckt Punktetabellen und pflegt
+die Disziplinentabelle. Beide lesen die Tabellendatei
+/usr/lib/tessaro/tessaro.cds.")
 # The project has no mail address of its own, so the Maintainer field names the project alone;
 # lintian reports that as malformed-contact, the one finding left on purpose. An entry of the
 # changelog must end with an address: it gets one under .invalid, the top-level domain reserved
