@@ -5,7 +5,7 @@
 #include "paket/Textkodierung.h"
 #include "table/TabelleLaden.h"
 
-#include <nlohmann/json.hpp>
+#include "json/Antworten.h"
 #include <optional>
 
 namespace RSKommandozeile {
@@ -31,30 +31,6 @@ std::u16string Kleingeschrieben(std::u16string Text) {
     return Text;
 }
 
-nlohmann::json Variablen(const RSDisziplinen::TDisziplin& Disziplin, bool Weiblich) {
-    nlohmann::json Werte = nlohmann::json::array();
-    for (int Index = 1; Index <= RSDisziplinen::TBerechnungsVariablen::Anzahl; ++Index) {
-        Werte.push_back(Weiblich ? Disziplin.VariablenW(Index) : Disziplin.VariablenM(Index));
-    }
-    return Werte;
-}
-
-nlohmann::json AlsJson(int Nummer, const RSDisziplinen::TDisziplin& Disziplin) {
-    using RSTabelle::Utf16ZuUtf8;
-    return {{"nr", Nummer},
-            {"bezeichnung", Utf16ZuUtf8(Disziplin.BezeichnungLang())},
-            {"jahr", Disziplin.Jahr()},
-            {"kategorie", Utf16ZuUtf8(Disziplin.Kategorie())},
-            {"einzel", Disziplin.Einzeldisziplin()},
-            {"sortnr", Disziplin.SortNr()},
-            {"altersklasse", Utf16ZuUtf8(Disziplin.Altersklasse())},
-            {"name", Utf16ZuUtf8(Disziplin.Bezeichnung())},
-            {"methode", Disziplin.BerechnungsArt()},
-            {"formel", Utf16ZuUtf8(Disziplin.Formel())},
-            {"variablen_w", Variablen(Disziplin, true)},
-            {"variablen_m", Variablen(Disziplin, false)}};
-}
-
 void DisziplinenAuflisten(const TDisziplinenOptionen& Optionen) {
     const RSDisziplinen::TDisziplinenListe Liste =
         RSTabelle::DisziplinenLadenSortiert(Optionen.Tabelle);
@@ -69,7 +45,7 @@ void DisziplinenAuflisten(const TDisziplinenOptionen& Optionen) {
             continue;
         }
         if (Optionen.Json) {
-            Json.push_back(AlsJson(Nummer, Disziplin));
+            Json.push_back(RSJson::DisziplinJson(Nummer, Disziplin));
         } else {
             Text += std::to_string(Nummer) + '\t' + RSTabelle::Utf16ZuUtf8(Bezeichnung) + '\n';
         }

@@ -7,7 +7,7 @@
 #include "scoring/Ergebnis.h"
 #include "table/TabelleLaden.h"
 
-#include <nlohmann/json.hpp>
+#include "json/Antworten.h"
 
 namespace RSKommandozeile {
 
@@ -25,7 +25,6 @@ struct TPunkteOptionen {
 struct TAnzeige {
     std::string Bezeichnung;
     std::int32_t Zeit = 0;
-    std::int32_t Strafpunkte = 0;
     RSDisziplinen::TErgebnis Ergebnis;
 };
 
@@ -51,34 +50,19 @@ std::string AlsText(const TAnzeige& Anzeige) {
     return Text;
 }
 
-std::string AlsJson(const TAnzeige& Anzeige) {
-    using RSTabelle::Utf16ZuUtf8;
-    const RSDisziplinen::TErgebnis& Ergebnis = Anzeige.Ergebnis;
-    const nlohmann::json Json = {{"bezeichnung", Anzeige.Bezeichnung},
-                                 {"zeit", Anzeige.Zeit},
-                                 {"strafpunkte", Anzeige.Strafpunkte},
-                                 {"punkte_w", Ergebnis.PunkteW},
-                                 {"punkte_m", Ergebnis.PunkteM},
-                                 {"v1_w", Ergebnis.V1W},
-                                 {"v1_m", Ergebnis.V1M},
-                                 {"v1_zeit_w", Utf16ZuUtf8(Ergebnis.ZeitV1W)},
-                                 {"v1_zeit_m", Utf16ZuUtf8(Ergebnis.ZeitV1M)},
-                                 {"v1_bedeutung", Utf16ZuUtf8(Ergebnis.V1Bedeutung)},
-                                 {"formel", Utf16ZuUtf8(Ergebnis.Formel)},
-                                 {"altersklasse", Utf16ZuUtf8(Ergebnis.Altersklasse)},
-                                 {"sp_hinweis", Utf16ZuUtf8(Ergebnis.StrafpunkteHinweis)}};
-    return Json.dump(2) + '\n';
-}
-
 void PunkteAnzeigen(const TPunkteOptionen& Optionen) {
     const std::int32_t Zeit = ZeitAusText(Optionen.Zeit, "ZEIT");
     const RSDisziplinen::TDisziplinenListe Liste =
         RSTabelle::DisziplinenLadenSortiert(Optionen.Tabelle);
     const RSDisziplinen::TDisziplin& Disziplin = DisziplinBenoetigen(Liste, Optionen.Disziplin);
+    if (Optionen.Json) {
+        AusgabeSchreiben({}, RSJson::ErgebnisJson(Disziplin, Zeit, Optionen.Strafpunkte).dump(2) +
+                                 '\n');
+        return;
+    }
     const TAnzeige Anzeige{RSTabelle::Utf16ZuUtf8(Disziplin.BezeichnungLang()), Zeit,
-                           Optionen.Strafpunkte,
                            RSDisziplinen::ErgebnisBerechnen(Disziplin, Zeit, Optionen.Strafpunkte)};
-    AusgabeSchreiben({}, Optionen.Json ? AlsJson(Anzeige) : AlsText(Anzeige));
+    AusgabeSchreiben({}, AlsText(Anzeige));
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include "scoring/Zielzeit.h"
 #include "table/TabelleLaden.h"
 
-#include <nlohmann/json.hpp>
+#include "json/Antworten.h"
 
 namespace RSKommandozeile {
 
@@ -25,10 +25,6 @@ std::string ZielzeitText(const std::optional<std::int32_t>& Zeit) {
     return Zeit ? ZeitText(*Zeit) : "nicht erreichbar";
 }
 
-nlohmann::json ZielzeitJson(const std::optional<std::int32_t>& Zeit) {
-    return Zeit ? nlohmann::json(*Zeit) : nlohmann::json(nullptr);
-}
-
 void ZielzeitAnzeigen(const TZeitOptionen& Optionen) {
     const std::int32_t Punkte = PunkteAusText(Optionen.Punkte, "PUNKTE");
     const RSDisziplinen::TDisziplinenListe Liste =
@@ -38,13 +34,10 @@ void ZielzeitAnzeigen(const TZeitOptionen& Optionen) {
     const auto ZeitW = TZielzeiten(Disziplin, true, Optionen.Strafpunkte).LangsamsteZeit(Punkte);
     const auto ZeitM = TZielzeiten(Disziplin, false, Optionen.Strafpunkte).LangsamsteZeit(Punkte);
     if (Optionen.Json) {
-        const nlohmann::json Json = {
-            {"bezeichnung", RSTabelle::Utf16ZuUtf8(Disziplin.BezeichnungLang())},
-            {"punkte", Punkte},
-            {"strafpunkte", Optionen.Strafpunkte},
-            {"zeit_w", ZielzeitJson(ZeitW)},
-            {"zeit_m", ZielzeitJson(ZeitM)}};
-        AusgabeSchreiben({}, Json.dump(2) + '\n');
+        AusgabeSchreiben(
+            {},
+            RSJson::ZielzeitJson(Disziplin, Punkte, Optionen.Strafpunkte, ZeitW, ZeitM).dump(2) +
+                '\n');
         return;
     }
     AusgabeSchreiben({}, "Disziplin:      " + RSTabelle::Utf16ZuUtf8(Disziplin.BezeichnungLang()) +

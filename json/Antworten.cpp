@@ -1,0 +1,74 @@
+#include "json/Antworten.h"
+
+#include "paket/Textkodierung.h"
+#include "scoring/Ergebnis.h"
+
+namespace RSJson {
+
+namespace {
+
+using RSTabelle::Utf16ZuUtf8;
+
+nlohmann::json Variablen(const RSDisziplinen::TDisziplin& Disziplin, bool Weiblich) {
+    nlohmann::json Werte = nlohmann::json::array();
+    for (int Index = 1; Index <= RSDisziplinen::TBerechnungsVariablen::Anzahl; ++Index) {
+        Werte.push_back(Weiblich ? Disziplin.VariablenW(Index) : Disziplin.VariablenM(Index));
+    }
+    return Werte;
+}
+
+nlohmann::json ZeitOderNull(const std::optional<std::int32_t>& Zeit) {
+    return Zeit ? nlohmann::json(*Zeit) : nlohmann::json(nullptr);
+}
+
+} // namespace
+
+nlohmann::json DisziplinJson(int Nummer, const RSDisziplinen::TDisziplin& Disziplin) {
+    return {{"nr", Nummer},
+            {"bezeichnung", Utf16ZuUtf8(Disziplin.BezeichnungLang())},
+            {"jahr", Disziplin.Jahr()},
+            {"kategorie", Utf16ZuUtf8(Disziplin.Kategorie())},
+            {"einzel", Disziplin.Einzeldisziplin()},
+            {"sortnr", Disziplin.SortNr()},
+            {"altersklasse", Utf16ZuUtf8(Disziplin.Altersklasse())},
+            {"name", Utf16ZuUtf8(Disziplin.Bezeichnung())},
+            {"methode", Disziplin.BerechnungsArt()},
+            {"formel", Utf16ZuUtf8(Disziplin.Formel())},
+            {"variablen_w", Variablen(Disziplin, true)},
+            {"variablen_m", Variablen(Disziplin, false)}};
+}
+
+// Filled field by field: an initializer list builds every pair as an array first and costs the
+// web module about twice the time of a whole points calculation.
+nlohmann::json ErgebnisJson(const RSDisziplinen::TDisziplin& Disziplin, std::int32_t Zeit,
+                            std::int32_t Strafpunkte) {
+    const RSDisziplinen::TErgebnis Ergebnis =
+        RSDisziplinen::ErgebnisBerechnen(Disziplin, Zeit, Strafpunkte);
+    nlohmann::json Json;
+    Json["bezeichnung"] = Utf16ZuUtf8(Disziplin.BezeichnungLang());
+    Json["zeit"] = Zeit;
+    Json["strafpunkte"] = Strafpunkte;
+    Json["punkte_w"] = Ergebnis.PunkteW;
+    Json["punkte_m"] = Ergebnis.PunkteM;
+    Json["v1_w"] = Ergebnis.V1W;
+    Json["v1_m"] = Ergebnis.V1M;
+    Json["v1_zeit_w"] = Utf16ZuUtf8(Ergebnis.ZeitV1W);
+    Json["v1_zeit_m"] = Utf16ZuUtf8(Ergebnis.ZeitV1M);
+    Json["v1_bedeutung"] = Utf16ZuUtf8(Ergebnis.V1Bedeutung);
+    Json["formel"] = Utf16ZuUtf8(Ergebnis.Formel);
+    Json["altersklasse"] = Utf16ZuUtf8(Ergebnis.Altersklasse);
+    Json["sp_hinweis"] = Utf16ZuUtf8(Ergebnis.StrafpunkteHinweis);
+    return Json;
+}
+
+nlohmann::json ZielzeitJson(const RSDisziplinen::TDisziplin& Disziplin, std::int32_t Punkte,
+                            std::int32_t Strafpunkte, const std::optional<std::int32_t>& ZeitW,
+                            const std::optional<std::int32_t>& ZeitM) {
+    return {{"bezeichnung", Utf16ZuUtf8(Disziplin.BezeichnungLang())},
+            {"punkte", Punkte},
+            {"strafpunkte", Strafpunkte},
+            {"zeit_w", ZeitOderNull(ZeitW)},
+            {"zeit_m", ZeitOderNull(ZeitM)}};
+}
+
+} // namespace RSJson
