@@ -30,7 +30,82 @@ bool PasstAufMuster(std::u16string_view Text, std::u16string_view Muster) {
     return true;
 }
 
+// Reads the leading digits of Text (at most MaxZiffern) and drops them from Text.
+std::optional<std::int32_t> ZiffernLesen(std::u16string_view& Text, std::size_t MaxZiffern) {
+    std::size_t Anzahl = 0;
+    while (Anzahl < Text.size() && IstZiffer(Text[Anzahl])) {
+        ++Anzahl;
+    }
+    if (Anzahl == 0 || Anzahl > MaxZiffern) {
+        return std::nullopt;
+    }
+    std::int32_t Wert = 0;
+    for (std::size_t Index = 0; Index < Anzahl; ++Index) {
+        Wert = Wert * 10 + (Text[Index] - u'0');
+    }
+    Text.remove_prefix(Anzahl);
+    return Wert;
+}
+
+std::u16string_view OhneRandLeerzeichen(std::u16string_view Text) {
+    const std::size_t Anfang = Text.find_first_not_of(u' ');
+    if (Anfang == std::u16string_view::npos) {
+        return {};
+    }
+    return Text.substr(Anfang, Text.find_last_not_of(u' ') - Anfang + 1);
+}
+
+// ",5" or ".50" as hundredths; the empty text is 0.
+std::optional<std::int32_t> HundertstelLesen(std::u16string_view Text) {
+    if (Text.empty()) {
+        return 0;
+    }
+    if (Text.front() != u',' && Text.front() != u'.') {
+        return std::nullopt;
+    }
+    Text.remove_prefix(1);
+    const std::size_t Stellen = Text.size();
+    const std::optional<std::int32_t> Wert = ZiffernLesen(Text, 2);
+    if (!Wert || !Text.empty()) {
+        return std::nullopt;
+    }
+    return Stellen == 1 ? *Wert * 10 : *Wert;
+}
+
 } // namespace
+
+std::optional<std::int32_t> ZeitTolerantLesen(std::u16string_view Text) {
+    Text = OhneRandLeerzeichen(Text);
+    // Seven digits of seconds already exceed the largest time, so nothing overflows.
+    constexpr std::size_t MaxSekundenZiffern = 7;
+    std::int32_t Minuten = 0;
+    std::optional<std::int32_t> Sekunden;
+    if (Text.find(u':') != std::u16string_view::npos) {
+        const std::optional<std::int32_t> Gelesen = ZiffernLesen(Text, 2);
+        if (!Gelesen || Text.empty() || Text.front() != u':') {
+            return std::nullopt;
+        }
+        Text.remove_prefix(1);
+        Minuten = *Gelesen;
+        const std::size_t Laenge = Text.size();
+        Sekunden = ZiffernLesen(Text, 2);
+        if (!Sekunden || Laenge - Text.size() != 2 || *Sekunden >= 60) {
+            return std::nullopt;
+        }
+    } else {
+        Sekunden = ZiffernLesen(Text, MaxSekundenZiffern);
+    }
+    const std::optional<std::int32_t> Hundertstel = HundertstelLesen(Text);
+    if (!Sekunden || !Hundertstel) {
+        return std::nullopt;
+    }
+    const std::int64_t Zeit =
+        std::int64_t{Minuten} * 6000 + std::int64_t{*Sekunden} * 100 + *Hundertstel;
+    if (Zeit > ZeitMaximum) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(Zeit);
+}
 
 std::optional<std::int32_t> ZeitLesen(std::u16string_view Text) {
     static constexpr std::u16string_view Muster[] = {u"d:5d,d", u"d:5d,dd", u"dd:5d,d",

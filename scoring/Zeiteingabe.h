@@ -14,4 +14,11 @@ inline constexpr std::int32_t ZeitMaximum = 599999;
 // may be left out ("1:23,4" is 1:23,40). Empty for every other text.
 std::optional<std::int32_t> ZeitLesen(std::u16string_view Text);
 
+// A time typed into a free text field, where nothing fills in the digits: "0:35,50", "35,5",
+// "35.50", "35", "75,3" (1:15,30) or "1:15". Minutes, when given, are one or two digits and are
+// followed by two digits of seconds below 60; without minutes the seconds may be any number up
+// to ZeitMaximum. A comma or a point starts one or two decimals. Blanks around the text are
+// ignored. Empty for every other text and above ZeitMaximum.
+std::optional<std::int32_t> ZeitTolerantLesen(std::u16string_view Text);
+
 } // namespace RSBerechnung

@@ -14,6 +14,7 @@ using RSBerechnung::PunkteLesen;
 using RSBerechnung::PunkteText;
 using RSBerechnung::TZahlzeichen;
 using RSBerechnung::ZeitLesen;
+using RSBerechnung::ZeitTolerantLesen;
 
 struct TextFall {
     std::int32_t Hundertstel;
@@ -71,5 +72,34 @@ INSTANTIATE_TEST_SUITE_P(
         LeseFall{ZeitLesen, u"100:00,00", std::nullopt},
         LeseFall{ZeitLesen, u"0:35.00", std::nullopt}, LeseFall{ZeitLesen, u"0:35,", std::nullopt},
         LeseFall{ZeitLesen, u"", std::nullopt}));
+
+// A free field: the same time however it is typed, but never a guess.
+INSTANTIATE_TEST_SUITE_P(FreieEingabe, LesenTest,
+                         testing::Values(LeseFall{ZeitTolerantLesen, u"0:35,50", 3550},
+                                         LeseFall{ZeitTolerantLesen, u"35,5", 3550},
+                                         LeseFall{ZeitTolerantLesen, u"35.50", 3550},
+                                         LeseFall{ZeitTolerantLesen, u" 0:35.5 ", 3550},
+                                         LeseFall{ZeitTolerantLesen, u"35", 3500},
+                                         LeseFall{ZeitTolerantLesen, u"5,07", 507},
+                                         LeseFall{ZeitTolerantLesen, u"75,3", 7530},
+                                         LeseFall{ZeitTolerantLesen, u"1:15", 7500},
+                                         LeseFall{ZeitTolerantLesen, u"12:05,3", 72530},
+                                         LeseFall{ZeitTolerantLesen, u"99:59,99", 599999},
+                                         LeseFall{ZeitTolerantLesen, u"5999,99", 599999},
+                                         LeseFall{ZeitTolerantLesen, u"6000", std::nullopt},
+                                         LeseFall{ZeitTolerantLesen, u"99999999999", std::nullopt},
+                                         LeseFall{ZeitTolerantLesen, u"0:3x,00", std::nullopt},
+                                         LeseFall{ZeitTolerantLesen, u"0:60,00", std::nullopt},
+                                         LeseFall{ZeitTolerantLesen, u"1:5,00", std::nullopt},
+                                         LeseFall{ZeitTolerantLesen, u"100:00,00", std::nullopt},
+                                         LeseFall{ZeitTolerantLesen, u"35,555", std::nullopt},
+                                         LeseFall{ZeitTolerantLesen, u"35,", std::nullopt},
+                                         LeseFall{ZeitTolerantLesen, u",5", std::nullopt},
+                                         LeseFall{ZeitTolerantLesen, u":35,00", std::nullopt},
+                                         LeseFall{ZeitTolerantLesen, u"1:2:35", std::nullopt},
+                                         LeseFall{ZeitTolerantLesen, u"-35", std::nullopt},
+                                         LeseFall{ZeitTolerantLesen, u"3 5", std::nullopt},
+                                         LeseFall{ZeitTolerantLesen, u"  ", std::nullopt},
+                                         LeseFall{ZeitTolerantLesen, u"", std::nullopt}));
 
 } // namespace
