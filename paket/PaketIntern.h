@@ -5,6 +5,7 @@
 #include "paket/PaketByteLeser.h"
 #include "paket/Zeilenwerte.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -27,6 +28,16 @@ inline constexpr std::uint32_t FlagMitZeilenOffset = 2;
 // Two state bits per value in a row's state bitmap; a value with neither bit set is stored.
 inline constexpr std::uint8_t ZustandNull = 1;
 inline constexpr std::uint8_t ZustandUnveraendert = 2;
+
+// The bits of a float value as stored, and back. std::bit_cast where the standard library has it;
+// the libc++ of Debian 12's Emscripten has only the compiler's builtin.
+template <typename Ziel, typename Quelle> Ziel BitsAls(const Quelle& Wert) {
+#if defined(__cpp_lib_bit_cast)
+    return std::bit_cast<Ziel>(Wert);
+#else
+    return __builtin_bit_cast(Ziel, Wert);
+#endif
+}
 
 // Columns longer names travel in the column property FIELDNAME.
 inline constexpr std::size_t MaxNamenLaenge = 31;

@@ -16,7 +16,6 @@
 #include "paket/PaketIntern.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace RSTabelle {
 
@@ -170,7 +169,7 @@ void WertAnhaengen(TByteLeser& Leser, const TSpaltenLeser& Spalte, TZiel& Werte)
         ZahlAnhaengen(Werte, static_cast<std::int64_t>(Leser.Zahl(Spalte.Breite)));
         return;
     case TWertArt::Gleitkomma:
-        GleitzahlAnhaengen(Werte, std::bit_cast<double>(Leser.Zahl(8)));
+        GleitzahlAnhaengen(Werte, BitsAls<double>(Leser.Zahl(8)));
         return;
     case TWertArt::MitLaenge: {
         TextAnhaengen(Werte, Leser.Bytes(Leser.Zahl(Spalte.Breite)));

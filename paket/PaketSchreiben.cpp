@@ -2,7 +2,6 @@
 #include "paket/PaketIntern.h"
 
 #include <algorithm>
-#include <bit>
 #include <limits>
 
 namespace RSTabelle {
@@ -129,7 +128,7 @@ void WertSchreiben(std::vector<std::uint8_t>& Ziel, const TSpalte& Spalte, TWert
         ZahlSchreiben(Ziel, Spalte, Art, *Ganz);
     } else if (const auto* Gleit = std::get_if<double>(&Wert);
                Gleit && Art == TWertArt::Gleitkomma) {
-        ZahlAnhaengen(Ziel, std::bit_cast<std::uint64_t>(*Gleit), 8);
+        ZahlAnhaengen(Ziel, BitsAls<std::uint64_t>(*Gleit), 8);
     } else if (const auto* Text = std::get_if<std::string>(&Wert);
                Text && (Art == TWertArt::MitLaenge || Art == TWertArt::Roh)) {
         TextSchreiben(Ziel, Spalte, Art, *Text);

@@ -1,0 +1,15 @@
+// The XML text form in a build without pugixml (the web module, which reads the binary table
+// only): every XML packet is refused, and none can be written.
+#include "paket/PaketIntern.h"
+
+namespace RSTabelle {
+
+TPaket PaketAusXmlLesen(std::span<const std::uint8_t> /*Bytes*/) {
+    throw TPaketFehler("Datapacket is not binary, and this build reads no XML.");
+}
+
+std::string PaketAlsXml(const TPaket& /*Paket*/) {
+    throw TPaketFehler("This build writes no XML.");
+}
+
+} // namespace RSTabelle
