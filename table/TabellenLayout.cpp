@@ -21,7 +21,8 @@ char Grossbuchstabe(char Zeichen) {
 } // namespace
 
 bool SpaltennamenGleich(std::string_view A, std::string_view B) {
-    return std::ranges::equal(A, B, {}, Grossbuchstabe, Grossbuchstabe);
+    return std::equal(A.begin(), A.end(), B.begin(), B.end(),
+                      [](char X, char Y) { return Grossbuchstabe(X) == Grossbuchstabe(Y); });
 }
 
 TSpalte SpaltenBeschreibung(const TTabellenspalte& Spalte) {
