@@ -1,0 +1,53 @@
+// The functions that JavaScript calls (modul.js): texts in as UTF-8, one JSON text out. The answer
+// stays valid until the next call; JavaScript reads it at once.
+#include "web/Rechner.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <emscripten/emscripten.h>
+#include <exception>
+#include <string>
+
+namespace {
+
+RSWeb::TRechner Rechner;
+std::string Antwort;
+
+// Nothing may unwind into JavaScript: whatever is thrown becomes an error object.
+template <typename TAufruf> const char* Antworten(TAufruf Aufruf) {
+    try {
+        // Texts from JavaScript may hold broken UTF-8 (a lone surrogate); an error message that
+        // quotes them still goes out, with U+FFFD in their place.
+        Antwort = Aufruf().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    } catch (const std::exception& Grund) {
+        Antwort = RSWeb::Fehler("", std::string("Interner Fehler: ") + Grund.what()).dump();
+    }
+    return Antwort.c_str();
+}
+
+} // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* tessaro_laden(const std::uint8_t* Paket, std::size_t Laenge) {
+    return Antworten([&] { return Rechner.Laden({Paket, Laenge}); });
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tessaro_disziplinen() {
+    return Antworten([] { return Rechner.Disziplinen(); });
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tessaro_punkte(const char* Disziplin, const char* Zeit,
+                                                const char* Strafpunkte) {
+    return Antworten([&] { return Rechner.Punkte(Disziplin, Zeit, Strafpunkte); });
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tessaro_zeit(const char* Disziplin, const char* Punkte,
+                                              const char* Strafpunkte) {
+    return Antworten([&] { return Rechner.Zeit(Disziplin, Punkte, Strafpunkte); });
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tessaro_zeit_lesen(const char* Text) {
+    return Antworten([&] { return RSWeb::TRechner::ZeitLesen(Text); });
+}
+}

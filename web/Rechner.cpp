@@ -1,0 +1,144 @@
+#include "web/Rechner.h"
+
+#include "paket/Textkodierung.h"
+#include "scoring/Punktetext.h"
+#include "scoring/RSBerechnung.h"
+#include "scoring/Zeiteingabe.h"
+#include "scoring/Zielzeit.h"
+#include "table/DisziplinenLaden.h"
+
+#include "json/Antworten.h"
+#include <charconv>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace RSWeb {
+
+namespace {
+
+// The window's penalty field admits -6 to 9999.
+constexpr std::int32_t StrafpunkteMinimum = -6;
+constexpr std::int32_t StrafpunkteMaximum = 9999;
+
+std::string Zitat(std::string_view Text) {
+    return "„" + std::string(Text) + "“";
+}
+
+std::optional<std::int32_t> StrafpunkteLesen(std::string_view Text) {
+    std::int32_t Wert = 0;
+    const char* Ende = Text.data() + Text.size();
+    const auto Ergebnis = std::from_chars(Text.data(), Ende, Wert);
+    if (Text.empty() || Ergebnis.ec != std::errc{} || Ergebnis.ptr != Ende ||
+        Wert < StrafpunkteMinimum || Wert > StrafpunkteMaximum) {
+        return std::nullopt;
+    }
+    return Wert;
+}
+
+nlohmann::json StrafpunkteFehler(std::string_view Text) {
+    return Fehler("strafpunkte", "Strafpunkte " + Zitat(Text) +
+                                     ": erwartet wird eine ganze Zahl von -6 bis 9999.");
+}
+
+nlohmann::json ZeitFehler(std::string_view Text, const std::string& Erwartet) {
+    return Fehler("zeit", "Zeit " + Zitat(Text) + " ist keine Zeit " + Erwartet + ".");
+}
+
+} // namespace
+
+nlohmann::json Fehler(std::string_view Feld, const std::string& Meldung) {
+    return {{"fehler", Meldung}, {"feld", Feld}};
+}
+
+nlohmann::json TRechner::Laden(std::span<const std::uint8_t> Paket) {
+    RSDisziplinen::TDisziplinenListe Liste;
+    try {
+        RSTabelle::DisziplinenLaden(Liste, Paket);
+    } catch (const std::runtime_error& Grund) {
+        return Fehler("tabelle",
+                      std::string("Die Tabelle kann nicht geladen werden: ") + Grund.what());
+    }
+    Liste.Sort(RSDisziplinen::DisziplinenVergleich);
+    FTabelle = std::make_unique<TTabelle>(std::move(Liste));
+    return {{"disziplinen", FTabelle->Liste.Count()}};
+}
+
+nlohmann::json TRechner::Disziplinen() const {
+    nlohmann::json Liste = nlohmann::json::array();
+    for (int Nummer = 0; FTabelle && Nummer < FTabelle->Liste.Count(); ++Nummer) {
+        Liste.push_back(RSJson::DisziplinJson(Nummer, FTabelle->Liste.Items(Nummer)));
+    }
+    return Liste;
+}
+
+const RSDisziplinen::TDisziplin* TRechner::DisziplinSuchen(std::string_view Text,
+                                                           nlohmann::json& Antwort) const {
+    const RSDisziplinen::TDisziplin* Disziplin = FTabelle ? FTabelle->Suche.Finden(Text) : nullptr;
+    if (Disziplin == nullptr) {
+        const int Anzahl = FTabelle ? FTabelle->Liste.Count() : 0;
+        Antwort = Fehler("disziplin",
+                         "Disziplin " + Zitat(Text) +
+                             (Anzahl == 0 ? " nicht gefunden: die Tabelle enthält keine Disziplin."
+                                          : " nicht gefunden: erwartet wird die lange Bezeichnung "
+                                            "oder die NR von 0 bis " +
+                                                std::to_string(Anzahl - 1) + "."));
+    }
+    return Disziplin;
+}
+
+nlohmann::json TRechner::Punkte(std::string_view Disziplin, std::string_view Zeit,
+                                std::string_view Strafpunkte) const {
+    nlohmann::json Antwort;
+    const RSDisziplinen::TDisziplin* Gefunden = DisziplinSuchen(Disziplin, Antwort);
+    if (Gefunden == nullptr) {
+        return Antwort;
+    }
+    const std::optional<std::int32_t> Hundertstel =
+        RSBerechnung::ZeitLesen(RSTabelle::Utf8ZuUtf16(Zeit));
+    if (!Hundertstel) {
+        return ZeitFehler(Zeit,
+                          "der Form m:ss,hh oder mm:ss,hh (Sekunden unter 60, z. B. 0:35,00)");
+    }
+    const std::optional<std::int32_t> SP = StrafpunkteLesen(Strafpunkte);
+    if (!SP) {
+        return StrafpunkteFehler(Strafpunkte);
+    }
+    return RSJson::ErgebnisJson(*Gefunden, *Hundertstel, *SP);
+}
+
+nlohmann::json TRechner::Zeit(std::string_view Disziplin, std::string_view Punkte,
+                              std::string_view Strafpunkte) const {
+    nlohmann::json Antwort;
+    const RSDisziplinen::TDisziplin* Gefunden = DisziplinSuchen(Disziplin, Antwort);
+    if (Gefunden == nullptr) {
+        return Antwort;
+    }
+    const std::optional<std::int32_t> Ziel =
+        RSBerechnung::PunkteLesen(RSTabelle::Utf8ZuUtf16(Punkte));
+    if (!Ziel) {
+        return Fehler("punkte", "Punkte " + Zitat(Punkte) +
+                                    ": erwartet wird eine Punktzahl wie 1000, 987,5 oder 987.55 "
+                                    "(höchstens zwei Nachkommastellen, kein Vorzeichen).");
+    }
+    const std::optional<std::int32_t> SP = StrafpunkteLesen(Strafpunkte);
+    if (!SP) {
+        return StrafpunkteFehler(Strafpunkte);
+    }
+    using RSDisziplinen::TZielzeiten;
+    return RSJson::ZielzeitJson(*Gefunden, *Ziel, *SP,
+                                TZielzeiten(*Gefunden, true, *SP).LangsamsteZeit(*Ziel),
+                                TZielzeiten(*Gefunden, false, *SP).LangsamsteZeit(*Ziel));
+}
+
+nlohmann::json TRechner::ZeitLesen(std::string_view Text) {
+    const std::optional<std::int32_t> Hundertstel =
+        RSBerechnung::ZeitTolerantLesen(RSTabelle::Utf8ZuUtf16(Text));
+    if (!Hundertstel) {
+        return ZeitFehler(Text, "wie 0:35,50, 35,5 oder 35.50 (höchstens 99:59,99)");
+    }
+    return {{"zeit", *Hundertstel},
+            {"text", RSTabelle::Utf16ZuUtf8(RSBerechnung::ZeitHunToStr(*Hundertstel, true))}};
+}
+
+} // namespace RSWeb

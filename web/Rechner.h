@@ -1,0 +1,54 @@
+// What the web module answers: the loaded table and every request against it, as the JSON that
+// rspunkte prints with --json, or an error object. Free of Emscripten, so that it reads like the
+// other front ends; Exporte.cpp only hands texts across.
+#pragma once
+
+#include "scoring/RSDisziplinen.h"
+#include "table/TabelleLaden.h"
+
+#include <cstdint>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <span>
+#include <string_view>
+#include <utility>
+
+namespace RSWeb {
+
+// Every answer that is no result: {"fehler": German message, "feld": the input at fault}.
+nlohmann::json Fehler(std::string_view Feld, const std::string& Meldung);
+
+class TRechner {
+public:
+    // Reads a table packet; {"disziplinen": count} or an error for "tabelle". A failed load keeps
+    // the table loaded before.
+    nlohmann::json Laden(std::span<const std::uint8_t> Paket);
+
+    // All disciplines in the window's order, as "rspunkte disziplinen --json" lists them.
+    [[nodiscard]] nlohmann::json Disziplinen() const;
+    // As "rspunkte punkte DISZIPLIN ZEIT --strafpunkte N --json".
+    [[nodiscard]] nlohmann::json Punkte(std::string_view Disziplin, std::string_view Zeit,
+                                        std::string_view Strafpunkte) const;
+    // As "rspunkte zeit DISZIPLIN PUNKTE --strafpunkte N --json".
+    [[nodiscard]] nlohmann::json Zeit(std::string_view Disziplin, std::string_view Punkte,
+                                      std::string_view Strafpunkte) const;
+    // A time typed in a free field: {"zeit": hundredths, "text": "m:ss,hh"} or an error for "zeit".
+    [[nodiscard]] static nlohmann::json ZeitLesen(std::string_view Text);
+
+private:
+    // The sorted list and its search, which refers to it: built together, never copied.
+    struct TTabelle {
+        explicit TTabelle(RSDisziplinen::TDisziplinenListe Geladen)
+            : Liste(std::move(Geladen)), Suche(Liste) {}
+        RSDisziplinen::TDisziplinenListe Liste;
+        RSTabelle::TDisziplinenSuche Suche;
+    };
+
+    // The discipline that Text names, or nullptr with Fehler set to the answer.
+    const RSDisziplinen::TDisziplin* DisziplinSuchen(std::string_view Text,
+                                                     nlohmann::json& Antwort) const;
+
+    std::unique_ptr<TTabelle> FTabelle;
+};
+
+} // namespace RSWeb

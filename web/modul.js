@@ -1,0 +1,131 @@
+// The public face of tessaro.mjs, appended to the module that Emscripten generates (TessaroKern).
+// Every answer is the JSON object that rspunkte prints with --json, or an error object
+// {fehler, feld}; no call throws. Only laden() rejects, when the module or the table cannot be had.
+
+// Bytes from a Uint8Array, an ArrayBuffer, or an address relative to this module.
+async function tessaroBytes(quelle) {
+  if (quelle instanceof Uint8Array || quelle instanceof ArrayBuffer) {
+    return new Uint8Array(quelle);
+  }
+  const adresse = new URL(quelle, import.meta.url);
+  try {
+    if (adresse.protocol === 'file:') {
+      const { readFile } = await import('node:fs/promises');
+      return new Uint8Array(await readFile(adresse));
+    }
+    const antwort = await fetch(adresse);
+    if (!antwort.ok) {
+      throw new Error(`HTTP ${antwort.status}`);
+    }
+    return new Uint8Array(await antwort.arrayBuffer());
+  } catch (grund) {
+    throw new Error(`${adresse} ist nicht zu laden: ${grund.message}`);
+  }
+}
+
+// Compiles while the bytes arrive where the browser can; a server that sends the wrong
+// content type only costs the streaming.
+async function tessaroInstanz(quelle, importe) {
+  const adresse = quelle instanceof Uint8Array || quelle instanceof ArrayBuffer
+    ? null : new URL(quelle, import.meta.url);
+  if (adresse && adresse.protocol.startsWith('http') && WebAssembly.instantiateStreaming) {
+    try {
+      return (await WebAssembly.instantiateStreaming(fetch(adresse), importe)).instance;
+    } catch {
+      // fall through to the bytes
+    }
+  }
+  return (await WebAssembly.instantiate(await tessaroBytes(quelle), importe)).instance;
+}
+
+class TTessaro {
+  #kern;
+  #puffer = 0; // the arguments of the current call, in the module's memory
+  #pufferGroesse = 0;
+
+  constructor(kern) {
+    this.#kern = kern;
+  }
+
+  // A buffer of at least Bytes in the module's memory, kept for the next calls.
+  #platz(bytes) {
+    if (bytes > this.#pufferGroesse) {
+      this.#kern._free(this.#puffer);
+      this.#puffer = this.#kern._malloc(bytes);
+      this.#pufferGroesse = this.#puffer ? bytes : 0;
+      if (!this.#puffer) {
+        throw new Error('kein Speicher mehr');
+      }
+    }
+    return this.#puffer;
+  }
+
+  // Calls an exported function with the arguments as texts in the module's memory and reads its
+  // JSON answer.
+  #rufen(name, ...argumente) {
+    const kern = this.#kern;
+    try {
+      const texte = argumente.map(String);
+      const groessen = texte.map((text) => kern.lengthBytesUTF8(text) + 1);
+      let stelle = this.#platz(groessen.reduce((summe, groesse) => summe + groesse, 0));
+      const zeiger = texte.map((text, i) => {
+        kern.stringToUTF8(text, stelle, groessen[i]);
+        stelle += groessen[i];
+        return stelle - groessen[i];
+      });
+      return JSON.parse(kern.UTF8ToString(kern[`_tessaro_${name}`](...zeiger)));
+    } catch (grund) {
+      return { fehler: `Interner Fehler: ${grund?.message ?? grund}`, feld: '' };
+    }
+  }
+
+  // [{nr, bezeichnung, jahr, kategorie, einzel, sortnr, altersklasse, name, methode, formel,
+  //   variablen_w, variablen_m}, …] in the window's order; nr counts from 0.
+  disziplinen() {
+    return this.#rufen('disziplinen');
+  }
+
+  // disziplin: long designation or nr; zeit: "m:ss,hh"; strafpunkte: -6 to 9999.
+  punkte(disziplin, zeit, strafpunkte = 0) {
+    return this.#rufen('punkte', disziplin, zeit, strafpunkte);
+  }
+
+  // The slowest times for women and men that still earn punkte ("1000", "987,5" or 987.5).
+  zeit(disziplin, punkte, strafpunkte = 0) {
+    return this.#rufen('zeit', disziplin, punkte, strafpunkte);
+  }
+
+  // A time as people type it ("35,5", "0:35,50", "35.50") -> {zeit: 3550, text: "0:35,50"}.
+  zeitLesen(text) {
+    return this.#rufen('zeit_lesen', text);
+  }
+}
+
+// Loads the module and the discipline table; both default to the files beside tessaro.mjs and
+// may be given as addresses or bytes. Resolves to the calculator, rejects with a German message.
+export async function laden({ wasm = 'tessaro.wasm', tabelle = 'tessaro.cds' } = {}) {
+  const tabellenBytes = tessaroBytes(tabelle);
+  // Its failure is reported below, once the module is there; until then it must not count as
+  // unhandled.
+  tabellenBytes.catch(() => {});
+  let ablehnen;
+  const fehlschlag = new Promise((_, nein) => { ablehnen = nein; });
+  const kern = await Promise.race([
+    TessaroKern({
+      instantiateWasm(importe, fertig) {
+        tessaroInstanz(wasm, importe).then(fertig, ablehnen);
+        return {};
+      },
+    }),
+    fehlschlag,
+  ]);
+  const bytes = await tabellenBytes;
+  const zeiger = kern._malloc(bytes.length);
+  kern.HEAPU8.set(bytes, zeiger);
+  const antwort = JSON.parse(kern.UTF8ToString(kern._tessaro_laden(zeiger, bytes.length)));
+  kern._free(zeiger);
+  if (antwort.fehler) {
+    throw new Error(antwort.fehler);
+  }
+  return new TTessaro(kern);
+}
