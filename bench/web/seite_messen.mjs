@@ -1,0 +1,43 @@
+// node bench/web/seite_messen.mjs build/web/web/seite
+// Time from navigation to the first points on the page in Debian's headless chromium: the first
+// visit (nothing cached) and a later one (the service worker serves), 11 runs each; the page
+// marks the moment it has shown its first points ("tessaro-erste-punkte").
+import { createRequire } from 'node:module';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+// playwright-core is installed for the web tests (scripts/install-deps).
+const hier = path.dirname(fileURLToPath(import.meta.url));
+const { chromium } = createRequire(path.join(hier, '../../tests/web/package.json'))('playwright-core');
+const { CHROMIUM_ARGUMENTE, serverStarten } = await import(path.join(hier, '../../tests/web/Server.mjs'));
+const seite = process.argv[2] ?? 'build/web/web/seite';
+
+const server = await serverStarten(seite);
+const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: CHROMIUM_ARGUMENTE });
+
+async function erstePunkte(tab) {
+  await tab.waitForFunction(() => performance.getEntriesByName('tessaro-erste-punkte').length > 0);
+  return tab.evaluate(() => performance.getEntriesByName('tessaro-erste-punkte')[0].startTime);
+}
+
+const erste = [];
+const spaetere = [];
+for (let lauf = 0; lauf < 11; ++lauf) {
+  const kontext = await browser.newContext({ viewport: { width: 360, height: 740 } });
+  const tab = await kontext.newPage();
+  await tab.goto(server.adresse);
+  erste.push(await erstePunkte(tab));
+  await tab.evaluate(() => navigator.serviceWorker.ready);
+  await tab.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  await tab.goto(server.adresse);
+  spaetere.push(await erstePunkte(tab));
+  await kontext.close();
+}
+await browser.close();
+await server.schliessen();
+
+const median = (werte) => werte.sort((a, b) => a - b)[werte.length >> 1];
+const liste = (werte) => werte.map((w) => w.toFixed(0)).join(' ');
+console.log(`Navigation bis zu den ersten Punkten (ms), Median aus 11 Läufen:`);
+console.log(`  erster Besuch:   ${median(erste).toFixed(0)}   (${liste(erste)})`);
+console.log(`  späterer Besuch: ${median(spaetere).toFixed(0)}   (${liste(spaetere)})`);

@@ -1,0 +1,98 @@
+// The web module under Node: the telling formula cases, every discipline against rspunkte's
+// answers on the same table, and bad input that must come back as an error object.
+// Environment: TESSARO_SEITE (the built page folder), TESSARO_ERWARTUNG (ErwartungErzeugen.mjs's
+// file), TESSARO_PRUEFTABELLE (a small table built from pruef.csv).
+import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
+import path from 'node:path';
+import { test } from 'node:test';
+import { pathToFileURL } from 'node:url';
+
+const seite = process.env.TESSARO_SEITE;
+const { laden } = await import(pathToFileURL(path.join(seite, 'tessaro.mjs')));
+const tessaro = await laden();
+
+const HINDERNIS_2014 = 'RW2014 -E- AK 12 * 50m Hindernisschwimmen';
+
+test('die kennzeichnenden Fälle der Formeln', async () => {
+  const e = tessaro.punkte(HINDERNIS_2014, '0:35,00', 0);
+  assert.equal(e.punkte_w, 90072);
+  assert.equal(e.punkte_m, 85344);
+  assert.equal(tessaro.punkte(HINDERNIS_2014, '0:35,00', 2).punkte_w, 89872);
+  assert.equal(tessaro.punkte(HINDERNIS_2014, '0:35,00', -1).punkte_w, 0);
+  // Method 1 at V1 = 3200 and method 4 at V1 = 3526 come from a table of their own.
+  const pruef = await laden({ tabelle: await readFile(process.env.TESSARO_PRUEFTABELLE) });
+  assert.equal(pruef.punkte('RW2014 -E- Methode 1', '1:04,03').punkte_w, 39988);
+  assert.equal(pruef.punkte('RW2014 -E- Methode 1', '1:04,09').punkte_w, 39962);
+  assert.equal(pruef.punkte('RW2014 -E- Methode 1', '2:39,97').punkte_w, 13);
+  assert.equal(pruef.punkte('RW2014 -E- Methode 4', '1:28,16').punkte_w, 7995);
+  assert.equal(pruef.disziplinen().length, 2);
+});
+
+test('jede Disziplin antwortet wie rspunkte --json', async () => {
+  const erwartet = JSON.parse(await readFile(process.env.TESSARO_ERWARTUNG, 'utf8'));
+  const antwort = ([befehl, nr, wert, , sp]) => (befehl === 'punkte'
+    ? tessaro.punkte(Number(nr), wert, Number(sp))
+    : tessaro.zeit(Number(nr), wert, Number(sp)));
+  const ist = {
+    disziplinen: tessaro.disziplinen(),
+    punkte: erwartet.punkte.map(({ frage }) => ({ frage, antwort: antwort(frage) })),
+    zeit: erwartet.zeit.map(({ frage }) => ({ frage, antwort: antwort(frage) })),
+  };
+  assert.ok(erwartet.disziplinen.length > 0 && erwartet.punkte.length > erwartet.disziplinen.length);
+  assert.deepEqual(ist, erwartet);
+});
+
+test('Zeiten wie Menschen sie tippen', () => {
+  for (const text of ['35,5', '0:35,50', '35.50', ' 0:35.5 ']) {
+    assert.deepEqual(tessaro.zeitLesen(text), { zeit: 3550, text: '0:35,50' }, text);
+  }
+  assert.deepEqual(tessaro.zeitLesen('75,3'), { zeit: 7530, text: '1:15,30' });
+});
+
+// Each case: the call, and the field the error object names.
+const FALSCHE_EINGABEN = [
+  [() => tessaro.punkte('RW2014 -E- gibt es nicht', '0:35,00'), 'disziplin'],
+  [() => tessaro.punkte(99999, '0:35,00'), 'disziplin'],
+  [() => tessaro.punkte(-1, '0:35,00'), 'disziplin'],
+  [() => tessaro.punkte(undefined, '0:35,00'), 'disziplin'],
+  [() => tessaro.punkte(HINDERNIS_2014, '0:3x,00'), 'zeit'],
+  [() => tessaro.punkte(HINDERNIS_2014, '35,5'), 'zeit'],
+  [() => tessaro.punkte(HINDERNIS_2014, null), 'zeit'],
+  [() => tessaro.punkte(HINDERNIS_2014, '0:35,00', 2.5), 'strafpunkte'],
+  [() => tessaro.punkte(HINDERNIS_2014, '0:35,00', 10000), 'strafpunkte'],
+  [() => tessaro.punkte(HINDERNIS_2014, '0:35,00', -7), 'strafpunkte'],
+  [() => tessaro.punkte(HINDERNIS_2014, '0:35,00', 'zwei'), 'strafpunkte'],
+  [() => tessaro.zeit(HINDERNIS_2014, '-5'), 'punkte'],
+  [() => tessaro.zeit(HINDERNIS_2014, 1e21), 'punkte'],
+  [() => tessaro.zeit(HINDERNIS_2014, '1000', '1,5'), 'strafpunkte'],
+  [() => tessaro.zeitLesen('0:3x,00'), 'zeit'],
+  [() => tessaro.zeitLesen('1:75,00'), 'zeit'],
+  [() => tessaro.zeitLesen('\ud800'), 'zeit'],
+  [() => tessaro.zeitLesen('9'.repeat(1 << 20)), 'zeit'],
+  [() => tessaro.punkte({ toString() { throw new Error('kaputt'); } }, '0:35,00'), ''],
+];
+
+test('falsche Eingaben geben ein Fehlerobjekt und werfen nie', () => {
+  for (const [aufruf, feld] of FALSCHE_EINGABEN) {
+    let antwort;
+    assert.doesNotThrow(() => { antwort = aufruf(); }, String(aufruf));
+    assert.equal(typeof antwort.fehler, 'string', String(aufruf));
+    assert.ok(antwort.fehler.length > 10, antwort.fehler);
+    assert.equal(antwort.feld, feld, `${aufruf}: ${antwort.fehler}`);
+  }
+  assert.match(tessaro.punkte('RW2014 -E- gibt es nicht', '0:35,00').fehler,
+    /^Disziplin „RW2014 -E- gibt es nicht“ nicht gefunden: .*NR von 0 bis \d+\.$/);
+  assert.match(tessaro.punkte(0, '0:3x,00').fehler, /^Zeit „0:3x,00“ ist keine Zeit der Form m:ss,hh/);
+  // After all that the module still calculates.
+  assert.equal(tessaro.punkte(HINDERNIS_2014, '0:35,00').punkte_w, 90072);
+});
+
+test('eine kaputte Tabelle lässt laden() mit einer deutschen Meldung scheitern', async () => {
+  const tabelle = await readFile(path.join(seite, 'tessaro.cds'));
+  await assert.rejects(laden({ tabelle: tabelle.subarray(0, 100) }),
+    /^Error: Die Tabelle kann nicht geladen werden: Datapacket is truncated/);
+  await assert.rejects(laden({ tabelle: new TextEncoder().encode('<?xml version="1.0"?>') }),
+    /^Error: Die Tabelle kann nicht geladen werden: .*reads no XML/);
+  await assert.rejects(laden({ tabelle: 'gibt-es-nicht.cds' }), /gibt-es-nicht\.cds/);
+});
