@@ -3,6 +3,8 @@
 #include "paket/Textkodierung.h"
 #include "scoring/Ergebnis.h"
 
+// The objects are filled field by field: an initializer list builds every pair as an array first,
+// which takes the web module longer than the calculation itself.
 namespace RSJson {
 
 namespace {
@@ -24,22 +26,22 @@ nlohmann::json ZeitOderNull(const std::optional<std::int32_t>& Zeit) {
 } // namespace
 
 nlohmann::json DisziplinJson(int Nummer, const RSDisziplinen::TDisziplin& Disziplin) {
-    return {{"nr", Nummer},
-            {"bezeichnung", Utf16ZuUtf8(Disziplin.BezeichnungLang())},
-            {"jahr", Disziplin.Jahr()},
-            {"kategorie", Utf16ZuUtf8(Disziplin.Kategorie())},
-            {"einzel", Disziplin.Einzeldisziplin()},
-            {"sortnr", Disziplin.SortNr()},
-            {"altersklasse", Utf16ZuUtf8(Disziplin.Altersklasse())},
-            {"name", Utf16ZuUtf8(Disziplin.Bezeichnung())},
-            {"methode", Disziplin.BerechnungsArt()},
-            {"formel", Utf16ZuUtf8(Disziplin.Formel())},
-            {"variablen_w", Variablen(Disziplin, true)},
-            {"variablen_m", Variablen(Disziplin, false)}};
+    nlohmann::json Json;
+    Json["nr"] = Nummer;
+    Json["bezeichnung"] = Utf16ZuUtf8(Disziplin.BezeichnungLang());
+    Json["jahr"] = Disziplin.Jahr();
+    Json["kategorie"] = Utf16ZuUtf8(Disziplin.Kategorie());
+    Json["einzel"] = Disziplin.Einzeldisziplin();
+    Json["sortnr"] = Disziplin.SortNr();
+    Json["altersklasse"] = Utf16ZuUtf8(Disziplin.Altersklasse());
+    Json["name"] = Utf16ZuUtf8(Disziplin.Bezeichnung());
+    Json["methode"] = Disziplin.BerechnungsArt();
+    Json["formel"] = Utf16ZuUtf8(Disziplin.Formel());
+    Json["variablen_w"] = Variablen(Disziplin, true);
+    Json["variablen_m"] = Variablen(Disziplin, false);
+    return Json;
 }
 
-// Filled field by field: an initializer list builds every pair as an array first and costs the
-// web module about twice the time of a whole points calculation.
 nlohmann::json ErgebnisJson(const RSDisziplinen::TDisziplin& Disziplin, std::int32_t Zeit,
                             std::int32_t Strafpunkte) {
     const RSDisziplinen::TErgebnis Ergebnis =
