@@ -142,9 +142,12 @@ function mehrkampfZeigen() {
   el('mehrkampf-fehler').textContent = fehler?.fehler ?? '';
 }
 
+// A target time scores every possible time once; it is worked out only while its view is shown.
 function allesZeigen() {
   punkteZeigen();
-  zielzeitZeigen();
+  if (!el('ansicht-zielzeit').hidden) {
+    zielzeitZeigen();
+  }
 }
 
 // Tabs: click or arrow keys, as a tab list is used with the keyboard.
@@ -158,6 +161,9 @@ function reiterEinrichten() {
       el(r.getAttribute('aria-controls')).hidden = !an;
     }
     el('feld-disziplin').hidden = gewaehlt.id === 'reiter-mehrkampf';
+    if (tessaro) {
+      allesZeigen();
+    }
   };
   reiter.forEach((r, i) => {
     r.addEventListener('click', () => waehlen(r));
