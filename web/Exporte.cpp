@@ -1,5 +1,6 @@
 // The functions that JavaScript calls (modul.js): texts in as UTF-8, one JSON text out. The answer
 // stays valid until the next call; JavaScript reads it at once.
+#include "web/JsonText.h"
 #include "web/Rechner.h"
 
 #include <cstddef>
@@ -15,12 +16,13 @@ std::string Antwort;
 
 // Nothing may unwind into JavaScript: whatever is thrown becomes an error object.
 template <typename TAufruf> const char* Antworten(TAufruf Aufruf) {
+    Antwort.clear();
     try {
-        // Texts from JavaScript may hold broken UTF-8 (a lone surrogate); an error message that
-        // quotes them still goes out, with U+FFFD in their place.
-        Antwort = Aufruf().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        RSWeb::JsonAnhaengen(Aufruf(), Antwort);
     } catch (const std::exception& Grund) {
-        Antwort = RSWeb::Fehler("", std::string("Interner Fehler: ") + Grund.what()).dump();
+        Antwort.clear();
+        RSWeb::JsonAnhaengen(RSWeb::Fehler("", std::string("Interner Fehler: ") + Grund.what()),
+                             Antwort);
     }
     return Antwort.c_str();
 }

@@ -1,6 +1,7 @@
 // node bench/web/punkte_messen.mjs build/web/web/seite
 // Time of one call of the web module under Node: punkte by designation and by NR, the tolerant
-// time reader, and one target time. Median, smallest and largest of 31 rounds.
+// time reader, and one target time. Median, smallest and largest of 31 rounds, as wall time and
+// as the process's CPU time, which other work on a busy machine does not inflate as much.
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 
@@ -9,16 +10,21 @@ const { laden } = await import(pathToFileURL(path.resolve(seite, 'tessaro.mjs'))
 const tessaro = await laden();
 const HINDERNIS = 'RW2014 -E- AK 12 * 50m Hindernisschwimmen';
 
-// Microseconds per call, one value per round.
+// Microseconds per call, one value per round: [wall times, CPU times], each sorted.
 function messen(aufruf, aufrufeJeRunde, runden = 31) {
   for (let i = 0; i < aufrufeJeRunde; ++i) aufruf();
-  const werte = [];
+  const wand = [];
+  const rechenzeit = [];
   for (let r = 0; r < runden; ++r) {
     const anfang = process.hrtime.bigint();
+    const cpu = process.cpuUsage();
     for (let i = 0; i < aufrufeJeRunde; ++i) aufruf();
-    werte.push(Number(process.hrtime.bigint() - anfang) / 1000 / aufrufeJeRunde);
+    const verbraucht = process.cpuUsage(cpu);
+    wand.push(Number(process.hrtime.bigint() - anfang) / 1000 / aufrufeJeRunde);
+    rechenzeit.push((verbraucht.user + verbraucht.system) / aufrufeJeRunde);
   }
-  return werte.sort((a, b) => a - b);
+  const sortiert = (werte) => werte.sort((a, b) => a - b);
+  return [sortiert(wand), sortiert(rechenzeit)];
 }
 
 const faelle = [
@@ -27,9 +33,10 @@ const faelle = [
   ['zeitLesen("35,5")', () => tessaro.zeitLesen('35,5'), 20000],
   ['zeit(Bezeichnung, "1000")', () => tessaro.zeit(HINDERNIS, '1000'), 1, 11],
 ];
-console.log('Aufruf                                 Median µs   kleinster   größter');
+console.log(`${'Aufruf (µs)'.padEnd(34)}  Median kleinster größter | CPU: Median kleinster größter`);
+const f = (x) => x.toFixed(2).padStart(9);
+const spalten = (werte) => `${f(werte[werte.length >> 1])}${f(werte[0])}${f(werte.at(-1))}`;
 for (const [name, aufruf, anzahl, runden] of faelle) {
-  const werte = messen(aufruf, anzahl, runden);
-  const f = (x) => x.toFixed(2).padStart(11);
-  console.log(`${name.padEnd(38)} ${f(werte[werte.length >> 1])} ${f(werte[0])} ${f(werte.at(-1))}`);
+  const [wand, rechenzeit] = messen(aufruf, anzahl, runden);
+  console.log(`${name.padEnd(34)}${spalten(wand)} |     ${spalten(rechenzeit)}`);
 }
