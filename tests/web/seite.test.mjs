@@ -64,6 +64,18 @@ test('Punkte, Strafpunkte, Mehrkampf und offline auf dem Telefon', async () => {
   assert.match(await seite.textContent('#punkte-fehler'), /^Zeit „0:3x,00“ ist keine Zeit/);
   await seite.fill('#zeit', '0:35,00');
 
+  await seite.click('#reiter-mehrkampf');
+  assert.equal(await seite.isVisible('#disziplin'), false);
+  await seite.selectOption('#geschlecht', 'm');
+  await seite.fill('#mehrkampf-zeit-0', '35');
+  await seite.fill('#mehrkampf-zeit-1', '0:3x');
+  assert.equal(await seite.textContent('#mehrkampf-tabelle tr[data-nr="0"] output'), '853,44');
+  assert.equal(await seite.textContent('#mehrkampf-tabelle tr[data-nr="1"] output'), '');
+  assert.match(await seite.textContent('#mehrkampf-fehler'), /^Zeit „0:3x“ ist keine Zeit/);
+  await seite.fill('#mehrkampf-zeit-1', '40,1');
+  assert.notEqual(await seite.textContent('#mehrkampf-tabelle tr[data-nr="1"] output'), '');
+  await bild(seite, 'mehrkampf-360x740.png');
+
   await seite.click('#reiter-zielzeit');
   await seite.fill('#zielpunkte', '1000');
   assert.equal(await seite.textContent('#ziel-w'), '0:31,90');
