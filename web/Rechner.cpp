@@ -38,11 +38,6 @@ std::optional<std::int32_t> StrafpunkteLesen(std::string_view Text) {
     return Wert;
 }
 
-nlohmann::json StrafpunkteFehler(std::string_view Text) {
-    return Fehler("strafpunkte", "Strafpunkte " + Zitat(Text) +
-                                     ": erwartet wird eine ganze Zahl von -6 bis 9999.");
-}
-
 nlohmann::json ZeitFehler(std::string_view Text, const std::string& Erwartet) {
     return Fehler("zeit", "Zeit " + Zitat(Text) + " ist keine Zeit " + Erwartet + ".");
 }
@@ -74,26 +69,35 @@ nlohmann::json TRechner::Disziplinen() const {
     return Liste;
 }
 
-const RSDisziplinen::TDisziplin* TRechner::DisziplinSuchen(std::string_view Text,
-                                                           nlohmann::json& Antwort) const {
-    const RSDisziplinen::TDisziplin* Disziplin = FTabelle ? FTabelle->Suche.Finden(Text) : nullptr;
-    if (Disziplin == nullptr) {
+std::optional<TRechner::TGrundlage> TRechner::GrundlageLesen(std::string_view Disziplin,
+                                                             std::string_view Strafpunkte,
+                                                             nlohmann::json& Antwort) const {
+    const RSDisziplinen::TDisziplin* Gefunden =
+        FTabelle ? FTabelle->Suche.Finden(Disziplin) : nullptr;
+    if (Gefunden == nullptr) {
         const int Anzahl = FTabelle ? FTabelle->Liste.Count() : 0;
         Antwort = Fehler("disziplin",
-                         "Disziplin " + Zitat(Text) +
+                         "Disziplin " + Zitat(Disziplin) +
                              (Anzahl == 0 ? " nicht gefunden: die Tabelle enthält keine Disziplin."
                                           : " nicht gefunden: erwartet wird die lange Bezeichnung "
                                             "oder die NR von 0 bis " +
                                                 std::to_string(Anzahl - 1) + "."));
+        return std::nullopt;
     }
-    return Disziplin;
+    const std::optional<std::int32_t> SP = StrafpunkteLesen(Strafpunkte);
+    if (!SP) {
+        Antwort = Fehler("strafpunkte", "Strafpunkte " + Zitat(Strafpunkte) +
+                                            ": erwartet wird eine ganze Zahl von -6 bis 9999.");
+        return std::nullopt;
+    }
+    return TGrundlage{Gefunden, *SP};
 }
 
 nlohmann::json TRechner::Punkte(std::string_view Disziplin, std::string_view Zeit,
                                 std::string_view Strafpunkte) const {
     nlohmann::json Antwort;
-    const RSDisziplinen::TDisziplin* Gefunden = DisziplinSuchen(Disziplin, Antwort);
-    if (Gefunden == nullptr) {
+    const std::optional<TGrundlage> Grundlage = GrundlageLesen(Disziplin, Strafpunkte, Antwort);
+    if (!Grundlage) {
         return Antwort;
     }
     const std::optional<std::int32_t> Hundertstel =
@@ -102,18 +106,14 @@ nlohmann::json TRechner::Punkte(std::string_view Disziplin, std::string_view Zei
         return ZeitFehler(Zeit,
                           "der Form m:ss,hh oder mm:ss,hh (Sekunden unter 60, z. B. 0:35,00)");
     }
-    const std::optional<std::int32_t> SP = StrafpunkteLesen(Strafpunkte);
-    if (!SP) {
-        return StrafpunkteFehler(Strafpunkte);
-    }
-    return RSJson::ErgebnisJson(*Gefunden, *Hundertstel, *SP);
+    return RSJson::ErgebnisJson(*Grundlage->Disziplin, *Hundertstel, Grundlage->Strafpunkte);
 }
 
 nlohmann::json TRechner::Zeit(std::string_view Disziplin, std::string_view Punkte,
                               std::string_view Strafpunkte) const {
     nlohmann::json Antwort;
-    const RSDisziplinen::TDisziplin* Gefunden = DisziplinSuchen(Disziplin, Antwort);
-    if (Gefunden == nullptr) {
+    const std::optional<TGrundlage> Grundlage = GrundlageLesen(Disziplin, Strafpunkte, Antwort);
+    if (!Grundlage) {
         return Antwort;
     }
     const std::optional<std::int32_t> Ziel =
@@ -123,14 +123,12 @@ nlohmann::json TRechner::Zeit(std::string_view Disziplin, std::string_view Punkt
                                     ": erwartet wird eine Punktzahl wie 1000, 987,5 oder 987.55 "
                                     "(höchstens zwei Nachkommastellen, kein Vorzeichen).");
     }
-    const std::optional<std::int32_t> SP = StrafpunkteLesen(Strafpunkte);
-    if (!SP) {
-        return StrafpunkteFehler(Strafpunkte);
-    }
+    const RSDisziplinen::TDisziplin& Gefunden = *Grundlage->Disziplin;
     using RSDisziplinen::TZielzeiten;
-    return RSJson::ZielzeitJson(*Gefunden, *Ziel, *SP,
-                                TZielzeiten(*Gefunden, true, *SP).LangsamsteZeit(*Ziel),
-                                TZielzeiten(*Gefunden, false, *SP).LangsamsteZeit(*Ziel));
+    return RSJson::ZielzeitJson(
+        Gefunden, *Ziel, Grundlage->Strafpunkte,
+        TZielzeiten(Gefunden, true, Grundlage->Strafpunkte).LangsamsteZeit(*Ziel),
+        TZielzeiten(Gefunden, false, Grundlage->Strafpunkte).LangsamsteZeit(*Ziel));
 }
 
 nlohmann::json TRechner::ZeitLesen(std::string_view Text) {

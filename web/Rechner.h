@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -44,9 +45,15 @@ private:
         RSTabelle::TDisziplinenSuche Suche;
     };
 
-    // The discipline that Text names, or nullptr with Fehler set to the answer.
-    const RSDisziplinen::TDisziplin* DisziplinSuchen(std::string_view Text,
-                                                     nlohmann::json& Antwort) const;
+    // What every calculation needs besides its own value.
+    struct TGrundlage {
+        const RSDisziplinen::TDisziplin* Disziplin;
+        std::int32_t Strafpunkte;
+    };
+    // Empty, with Antwort set to the error, when the discipline or the penalty points do not read.
+    std::optional<TGrundlage> GrundlageLesen(std::string_view Disziplin,
+                                             std::string_view Strafpunkte,
+                                             nlohmann::json& Antwort) const;
 
     std::unique_ptr<TTabelle> FTabelle;
 };
