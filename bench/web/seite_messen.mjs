@@ -15,9 +15,12 @@ const seite = process.argv[2] ?? 'build/web/web/seite';
 const server = await serverStarten(seite);
 const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: CHROMIUM_ARGUMENTE });
 
+const MARKEN = ['tessaro-geladen', 'tessaro-disziplinen', 'tessaro-erste-punkte'];
+
+// Milliseconds from navigation to each mark.
 async function erstePunkte(tab) {
   await tab.waitForFunction(() => performance.getEntriesByName('tessaro-erste-punkte').length > 0);
-  return tab.evaluate(() => performance.getEntriesByName('tessaro-erste-punkte')[0].startTime);
+  return tab.evaluate((marken) => marken.map((m) => performance.getEntriesByName(m)[0].startTime), MARKEN);
 }
 
 const erste = [];
@@ -36,8 +39,13 @@ for (let lauf = 0; lauf < 11; ++lauf) {
 await browser.close();
 await server.schliessen();
 
-const median = (werte) => werte.sort((a, b) => a - b)[werte.length >> 1];
-const liste = (werte) => werte.map((w) => w.toFixed(0)).join(' ');
-console.log(`Navigation bis zu den ersten Punkten (ms), Median aus 11 Läufen:`);
-console.log(`  erster Besuch:   ${median(erste).toFixed(0)}   (${liste(erste)})`);
-console.log(`  späterer Besuch: ${median(spaetere).toFixed(0)}   (${liste(spaetere)})`);
+const median = (werte) => [...werte].sort((a, b) => a - b)[werte.length >> 1];
+const zeile = (name, laeufe) => {
+  const mediane = MARKEN.map((_, i) => median(laeufe.map((lauf) => lauf[i])).toFixed(0).padStart(8));
+  const letzte = laeufe.map((lauf) => lauf.at(-1).toFixed(0)).join(' ');
+  console.log(`${name.padEnd(16)}${mediane.join('')}   (erste Punkte je Lauf: ${letzte})`);
+};
+console.log('Navigation bis … (ms, Median aus 11 Läufen)');
+console.log(`${''.padEnd(16)}${['geladen', 'Liste', 'Punkte'].map((s) => s.padStart(8)).join('')}`);
+zeile('erster Besuch', erste);
+zeile('späterer Besuch', spaetere);

@@ -1,5 +1,7 @@
 // The page: cascading choices of the discipline, and three views over the same calculator.
-// Every number comes from the module; this file only chooses, formats and shows.
+// Every number comes from the module; this file only chooses, formats and shows. The marks
+// "tessaro-geladen", "tessaro-disziplinen" and "tessaro-erste-punkte" time the start
+// (bench/web/seite_messen.mjs).
 import { laden } from './tessaro.mjs';
 
 const el = (id) => document.getElementById(id);
@@ -197,11 +199,13 @@ async function starten() {
   reiterEinrichten();
   try {
     tessaro = await laden();
+    performance.mark('tessaro-geladen');
   } catch (grund) {
     el('status').textContent = `Die Tabelle ließ sich nicht laden: ${grund.message}`;
     return;
   }
   disziplinen = tessaro.disziplinen();
+  performance.mark('tessaro-disziplinen');
   auswahlAufbauen('jahr');
   ereignisseEinrichten();
   el('auswahl').disabled = false;
