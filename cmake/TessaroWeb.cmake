@@ -20,11 +20,16 @@ target_include_directories(Boost::headers SYSTEM INTERFACE ${tessaro_kopfdateien
 target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${tessaro_kopfdateien})
 
 # Tools that must run on the build machine come from a build for it (the default preset); an
-# Emscripten build would run its own through Node.
+# Emscripten build would run its own through Node. The page's table is that build's table file.
 set(TESSARO_TABELLE_ERZEUGEN "" CACHE FILEPATH
     "tessaro_tabelle_erzeugen built for the build machine")
+set(TESSARO_MEHRKAMPF_ERZEUGEN "" CACHE FILEPATH
+    "tessaro_mehrkampf_erzeugen built for the build machine")
 set(TESSARO_RSPUNKTE_NATIV "" CACHE FILEPATH "rspunkte built for the build machine")
-foreach(werkzeug TESSARO_TABELLE_ERZEUGEN TESSARO_RSPUNKTE_NATIV)
+set(TESSARO_WEB_TABELLE "" CACHE FILEPATH
+    "Table file (.cds) for the page: the 1988 to 2026 table of the default build")
+foreach(werkzeug TESSARO_TABELLE_ERZEUGEN TESSARO_MEHRKAMPF_ERZEUGEN TESSARO_RSPUNKTE_NATIV
+                 TESSARO_WEB_TABELLE)
     if(NOT EXISTS "${${werkzeug}}")
         message(FATAL_ERROR "${werkzeug} (${${werkzeug}}) fehlt: zuerst das Preset default bauen "
                             "(cmake --preset default && cmake --build --preset default).")

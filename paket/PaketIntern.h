@@ -1,11 +1,11 @@
 // Pieces shared by the packet reader, the writer, the text form and the table object.
 #pragma once
 
+#include "paket/BitsAls.h"
 #include "paket/Paket.h"
 #include "paket/PaketByteLeser.h"
 #include "paket/Zeilenwerte.h"
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -28,16 +28,6 @@ inline constexpr std::uint32_t FlagMitZeilenOffset = 2;
 // Two state bits per value in a row's state bitmap; a value with neither bit set is stored.
 inline constexpr std::uint8_t ZustandNull = 1;
 inline constexpr std::uint8_t ZustandUnveraendert = 2;
-
-// The bits of a float value as stored, and back. std::bit_cast where the standard library has it;
-// the libc++ of Debian 12's Emscripten has only the compiler's builtin.
-template <typename Ziel, typename Quelle> Ziel BitsAls(const Quelle& Wert) {
-#if defined(__cpp_lib_bit_cast)
-    return std::bit_cast<Ziel>(Wert);
-#else
-    return __builtin_bit_cast(Ziel, Wert);
-#endif
-}
 
 // Columns longer names travel in the column property FIELDNAME.
 inline constexpr std::size_t MaxNamenLaenge = 31;

@@ -7,7 +7,7 @@ namespace RSTabelle {
 void TZeilenwerte::Kuerzen(std::size_t Anfang) {
     for (std::size_t Index = Anfang; Index < FAnzahl; ++Index) {
         if (Wert(Index).Art == TArt::Text) {
-            FTexte.resize(Wert(Index).Inhalt);
+            FTexte.resize(TextAnfang(Index));
             break;
         }
     }

@@ -5,7 +5,8 @@
 // the window's later allocations once the table is read.
 #pragma once
 
-#include <bit>
+#include "paket/BitsAls.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -21,10 +22,10 @@ public:
 
     void NullAnhaengen() { Anhaengen({}); }
     void ZahlAnhaengen(std::int64_t Zahl) {
-        Anhaengen({TArt::Ganzzahl, 0, std::bit_cast<std::uint64_t>(Zahl)});
+        Anhaengen({TArt::Ganzzahl, 0, BitsAls<std::uint64_t>(Zahl)});
     }
     void GleitzahlAnhaengen(double Zahl) {
-        Anhaengen({TArt::Gleitkomma, 0, std::bit_cast<std::uint64_t>(Zahl)});
+        Anhaengen({TArt::Gleitkomma, 0, BitsAls<std::uint64_t>(Zahl)});
     }
     // A stored text's length has at most 4 bytes in the packet, so it fits.
     void TextAnhaengen(std::span<const std::uint8_t> Text) {
@@ -42,13 +43,13 @@ public:
 
     [[nodiscard]] TArt Art(std::size_t Index) const { return Wert(Index).Art; }
     [[nodiscard]] std::int64_t Ganzzahl(std::size_t Index) const {
-        return std::bit_cast<std::int64_t>(Wert(Index).Inhalt);
+        return BitsAls<std::int64_t>(Wert(Index).Inhalt);
     }
     [[nodiscard]] double Gleitzahl(std::size_t Index) const {
-        return std::bit_cast<double>(Wert(Index).Inhalt);
+        return BitsAls<double>(Wert(Index).Inhalt);
     }
     [[nodiscard]] std::string_view Text(std::size_t Index) const {
-        return std::string_view(FTexte).substr(Wert(Index).Inhalt, Wert(Index).Laenge);
+        return std::string_view(FTexte).substr(TextAnfang(Index), Wert(Index).Laenge);
     }
 
 private:
@@ -68,6 +69,11 @@ private:
     }
     [[nodiscard]] const TWert& Wert(std::size_t Index) const {
         return FBloecke[Index / Blockgroesse][Index % Blockgroesse];
+    }
+    // A text's start was a size of FTexte, so it fits std::size_t where that has 32 bits
+    // (WebAssembly).
+    [[nodiscard]] std::size_t TextAnfang(std::size_t Index) const {
+        return static_cast<std::size_t>(Wert(Index).Inhalt);
     }
 
     std::vector<std::vector<TWert>> FBloecke;

@@ -98,9 +98,10 @@ std::optional<std::int32_t> GanzzahlLesen(std::string_view Text) {
 }
 
 bool IstDisqualifikation(std::string_view Text) {
-    return std::ranges::any_of(
-        std::array<std::string_view, 3>{"DQ", "disq", "n.a."},
-        [Text](std::string_view Wort) { return GleichOhneGrossschreibung(Text, Wort); });
+    constexpr std::array<std::string_view, 3> Woerter{"DQ", "disq", "n.a."};
+    return std::any_of(Woerter.begin(), Woerter.end(), [Text](std::string_view Wort) {
+        return GleichOhneGrossschreibung(Text, Wort);
+    });
 }
 
 std::string Zitiert(std::string_view Text) {
@@ -134,8 +135,8 @@ std::string_view TErgebnislistenLeser::Feld(const TCsvDatensatz& Datensatz,
 }
 
 bool TErgebnislistenLeser::IstLeer(const TCsvDatensatz& Datensatz) {
-    return std::ranges::all_of(
-        Datensatz.Felder, [](const TCsvFeld& Feld) { return OhneLeerraum(Feld.Text).empty(); });
+    return std::all_of(Datensatz.Felder.begin(), Datensatz.Felder.end(),
+                       [](const TCsvFeld& Feld) { return OhneLeerraum(Feld.Text).empty(); });
 }
 
 std::variant<TStart, std::string>

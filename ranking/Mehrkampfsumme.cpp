@@ -14,7 +14,7 @@ std::int32_t MehrkampfSumme(std::span<const std::int32_t> Punkte,
         Anzahl ? std::min(Beste.size(), static_cast<std::size_t>(std::max(*Anzahl, 0)))
                : Beste.size();
     const auto Ende = Beste.begin() + static_cast<std::ptrdiff_t>(Gezaehlt);
-    std::ranges::partial_sort(Beste.begin(), Ende, Beste.end(), std::greater<>());
+    std::partial_sort(Beste.begin(), Ende, Beste.end(), std::greater<>());
     return std::accumulate(Beste.begin(), Ende, std::int32_t{0});
 }
 

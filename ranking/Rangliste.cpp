@@ -91,8 +91,10 @@ private:
             FTeilnehmerJeBlock[Gruppe * 2 + (Start.Weiblich ? 0 : 1)].push_back(Eintrag->second);
         }
         TTeilnehmer& Teilnehmer = FTeilnehmer[Eintrag->second];
-        const auto Frueher =
-            std::ranges::find(Teilnehmer.Starts, Start.Disziplin, &TGewerteterStart::Disziplin);
+        const auto Frueher = std::find_if(Teilnehmer.Starts.begin(), Teilnehmer.Starts.end(),
+                                          [&Start](const TGewerteterStart& Gewertet) {
+                                              return Gewertet.Disziplin == Start.Disziplin;
+                                          });
         if (Frueher != Teilnehmer.Starts.end()) {
             FRangliste.NichtGewertet.push_back(
                 {Start.Zeile, Start.Name,
@@ -145,7 +147,7 @@ private:
     }
 
     static void PlaetzeVergeben(std::vector<TPlatzierung>& Plaetze) {
-        std::ranges::sort(Plaetze, [](const TPlatzierung& A, const TPlatzierung& B) {
+        std::sort(Plaetze.begin(), Plaetze.end(), [](const TPlatzierung& A, const TPlatzierung& B) {
             if (A.Summe != B.Summe) {
                 return A.Summe > B.Summe;
             }
@@ -197,7 +199,9 @@ TRangliste RanglisteBerechnen(std::string_view Ergebnisliste,
     }
     TRangliste Rangliste = RanglisteBilden(Starts, Beste);
     Rangliste.NichtGewertet.insert(Rangliste.NichtGewertet.end(), Unlesbar.begin(), Unlesbar.end());
-    std::ranges::stable_sort(Rangliste.NichtGewertet, {}, &TNichtGewertet::Zeile);
+    std::stable_sort(
+        Rangliste.NichtGewertet.begin(), Rangliste.NichtGewertet.end(),
+        [](const TNichtGewertet& A, const TNichtGewertet& B) { return A.Zeile < B.Zeile; });
     return Rangliste;
 }
 

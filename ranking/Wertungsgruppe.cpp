@@ -14,7 +14,9 @@ char16_t Kleinbuchstabe(char16_t Zeichen) {
 }
 
 bool GleichOhneGrossschreibung(std::u16string_view A, std::u16string_view B) {
-    return std::ranges::equal(A, B, {}, Kleinbuchstabe, Kleinbuchstabe);
+    return std::equal(A.begin(), A.end(), B.begin(), B.end(), [](char16_t X, char16_t Y) {
+        return Kleinbuchstabe(X) == Kleinbuchstabe(Y);
+    });
 }
 
 std::vector<const RSDisziplinen::TDisziplin*>
@@ -48,13 +50,15 @@ std::u16string WertungsgruppeText(const TWertungsgruppe& Gruppe) {
 std::vector<TGruppeMitDisziplinen>
 WertungsgruppenBilden(std::span<const RSDisziplinen::TDisziplin* const> Disziplinen) {
     std::vector<const RSDisziplinen::TDisziplin*> Geordnet(Disziplinen.begin(), Disziplinen.end());
-    std::ranges::stable_sort(Geordnet, [](const auto* A, const auto* B) {
+    std::stable_sort(Geordnet.begin(), Geordnet.end(), [](const auto* A, const auto* B) {
         return RSDisziplinen::DisziplinenVergleich(*A, *B) < 0;
     });
     std::vector<TGruppeMitDisziplinen> Gruppen;
     for (const RSDisziplinen::TDisziplin* Disziplin : Geordnet) {
         TWertungsgruppe Gruppe = WertungsgruppeVon(*Disziplin);
-        auto Treffer = std::ranges::find(Gruppen, Gruppe, &TGruppeMitDisziplinen::Gruppe);
+        auto Treffer = std::find_if(
+            Gruppen.begin(), Gruppen.end(),
+            [&Gruppe](const TGruppeMitDisziplinen& Bekannt) { return Bekannt.Gruppe == Gruppe; });
         if (Treffer == Gruppen.end()) {
             Treffer = Gruppen.insert(Gruppen.end(), {std::move(Gruppe), {}});
         }
@@ -83,7 +87,8 @@ std::vector<std::u16string> AltersklassenVon(const RSDisziplinen::TDisziplinenLi
     for (const TGruppeMitDisziplinen& Gruppe :
          WertungsgruppenBilden(JahrUndArt(Liste, Jahr, Einzel))) {
         if (!Gruppe.Gruppe.Altersklasse.empty() &&
-            std::ranges::find(Altersklassen, Gruppe.Gruppe.Altersklasse) == Altersklassen.end()) {
+            std::find(Altersklassen.begin(), Altersklassen.end(), Gruppe.Gruppe.Altersklasse) ==
+                Altersklassen.end()) {
             Altersklassen.push_back(Gruppe.Gruppe.Altersklasse);
         }
     }

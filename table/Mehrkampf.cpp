@@ -9,12 +9,12 @@ std::optional<std::int32_t> MehrkampfAnzahl(const RSDisziplinen::TDisziplin& Dis
         return std::nullopt;
     }
     const auto Tabelle = EingebauteMehrkampfTabelle();
-    const auto Treffer =
-        std::ranges::find_if(Tabelle, [&Disziplin](const TMehrkampfEintrag& Eintrag) {
-            return Eintrag.Jahr == Disziplin.Jahr() &&
-                   Eintrag.Einzel == Disziplin.Einzeldisziplin() &&
-                   Eintrag.Altersklasse == Disziplin.Altersklasse();
-        });
+    const auto Treffer = std::find_if(Tabelle.begin(), Tabelle.end(),
+                                      [&Disziplin](const TMehrkampfEintrag& Eintrag) {
+                                          return Eintrag.Jahr == Disziplin.Jahr() &&
+                                                 Eintrag.Einzel == Disziplin.Einzeldisziplin() &&
+                                                 Eintrag.Altersklasse == Disziplin.Altersklasse();
+                                      });
     if (Treffer == Tabelle.end()) {
         return std::nullopt;
     }
