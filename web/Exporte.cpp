@@ -49,6 +49,11 @@ EMSCRIPTEN_KEEPALIVE const char* tessaro_zeit(const char* Disziplin, const char*
     return Antworten([&] { return Rechner.Zeit(Disziplin, Punkte, Strafpunkte); });
 }
 
+EMSCRIPTEN_KEEPALIVE const char* tessaro_mehrkampf(const char* Gruppe, const char* Geschlecht,
+                                                   const char* Zeiten) {
+    return Antworten([&] { return Rechner.Mehrkampf(Gruppe, Geschlecht, Zeiten); });
+}
+
 EMSCRIPTEN_KEEPALIVE const char* tessaro_zeit_lesen(const char* Text) {
     return Antworten([&] { return RSWeb::TRechner::ZeitLesen(Text); });
 }

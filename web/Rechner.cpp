@@ -1,6 +1,8 @@
 #include "web/Rechner.h"
 
 #include "paket/Textkodierung.h"
+#include "ranking/Rangliste.h"
+#include "ranking/Wertungsgruppe.h"
 #include "scoring/Punktetext.h"
 #include "scoring/RSBerechnung.h"
 #include "scoring/Zeiteingabe.h"
@@ -8,6 +10,8 @@
 #include "table/DisziplinenLaden.h"
 
 #include "json/Antworten.h"
+#include "json/Rangliste.h"
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <stdexcept>
@@ -40,6 +44,23 @@ std::optional<std::int32_t> StrafpunkteLesen(std::string_view Text) {
 
 nlohmann::json ZeitFehler(std::string_view Text, const std::string& Erwartet) {
     return Fehler("zeit", "Zeit " + Zitat(Text) + " ist keine Zeit " + Erwartet + ".");
+}
+
+// What rspunkte reads as a time.
+const std::string StrengeZeitform =
+    "der Form m:ss,hh oder mm:ss,hh (Sekunden unter 60, z. B. 0:35,00)";
+
+std::vector<const RSDisziplinen::TDisziplin*>
+DisziplinenDerGruppe(const RSDisziplinen::TDisziplinenListe& Liste, std::string_view Gruppe) {
+    const std::u16string Gesucht = RSTabelle::Utf8ZuUtf16(Gruppe);
+    std::vector<const RSDisziplinen::TDisziplin*> Disziplinen;
+    for (int Nummer = 0; Nummer < Liste.Count(); ++Nummer) {
+        const RSDisziplinen::TDisziplin& Disziplin = Liste.Items(Nummer);
+        if (RSRangliste::WertungsgruppeText(RSRangliste::WertungsgruppeVon(Disziplin)) == Gesucht) {
+            Disziplinen.push_back(&Disziplin);
+        }
+    }
+    return Disziplinen;
 }
 
 } // namespace
@@ -103,8 +124,7 @@ nlohmann::json TRechner::Punkte(std::string_view Disziplin, std::string_view Zei
     const std::optional<std::int32_t> Hundertstel =
         RSBerechnung::ZeitLesen(RSTabelle::Utf8ZuUtf16(Zeit));
     if (!Hundertstel) {
-        return ZeitFehler(Zeit,
-                          "der Form m:ss,hh oder mm:ss,hh (Sekunden unter 60, z. B. 0:35,00)");
+        return ZeitFehler(Zeit, StrengeZeitform);
     }
     return RSJson::ErgebnisJson(*Grundlage->Disziplin, *Hundertstel, Grundlage->Strafpunkte);
 }
@@ -129,6 +149,64 @@ nlohmann::json TRechner::Zeit(std::string_view Disziplin, std::string_view Punkt
         Gefunden, *Ziel, Grundlage->Strafpunkte,
         TZielzeiten(Gefunden, true, Grundlage->Strafpunkte).LangsamsteZeit(*Ziel),
         TZielzeiten(Gefunden, false, Grundlage->Strafpunkte).LangsamsteZeit(*Ziel));
+}
+
+const RSDisziplinen::TDisziplin*
+TRechner::DisziplinInGruppe(std::span<const RSDisziplinen::TDisziplin* const> Gruppe,
+                            std::string_view Schluessel) const {
+    const std::u16string Name = RSTabelle::Utf8ZuUtf16(Schluessel);
+    for (const RSDisziplinen::TDisziplin* Disziplin : Gruppe) {
+        if (Disziplin->Bezeichnung() == Name) {
+            return Disziplin;
+        }
+    }
+    const RSDisziplinen::TDisziplin* Gefunden = FTabelle->Suche.Finden(Schluessel);
+    return std::find(Gruppe.begin(), Gruppe.end(), Gefunden) != Gruppe.end() ? Gefunden : nullptr;
+}
+
+nlohmann::json TRechner::Mehrkampf(std::string_view Gruppe, std::string_view Geschlecht,
+                                   std::string_view Zeiten) const {
+    const bool Weiblich = Geschlecht == "w";
+    if (!Weiblich && Geschlecht != "m") {
+        return Fehler("geschlecht",
+                      "Geschlecht " + Zitat(Geschlecht) + ": erwartet wird w oder m.");
+    }
+    const std::vector<const RSDisziplinen::TDisziplin*> Disziplinen =
+        FTabelle ? DisziplinenDerGruppe(FTabelle->Liste, Gruppe)
+                 : std::vector<const RSDisziplinen::TDisziplin*>{};
+    if (Disziplinen.empty()) {
+        return Fehler("gruppe", "Wertung " + Zitat(Gruppe) +
+                                    " nicht gefunden: erwartet wird eine Wertung wie "
+                                    "„RW2014 -E- AK 12“.");
+    }
+    const nlohmann::json Eingabe = nlohmann::json::parse(Zeiten, nullptr, false);
+    if (!Eingabe.is_object() || Eingabe.empty()) {
+        return Fehler("zeiten", "Zeiten: erwartet wird ein Objekt mit mindestens einer Disziplin "
+                                "und ihrer Zeit, z. B. {\"50m Hindernisschwimmen\": \"0:35,00\"}.");
+    }
+    std::vector<RSRangliste::TStart> Starts;
+    for (const auto& [Schluessel, Wert] : Eingabe.items()) {
+        RSRangliste::TStart Start;
+        Start.Zeile = Starts.size() + 1;
+        Start.Weiblich = Weiblich;
+        Start.Disziplin = DisziplinInGruppe(Disziplinen, Schluessel);
+        if (Start.Disziplin == nullptr) {
+            return Fehler("disziplin", "Disziplin " + Zitat(Schluessel) +
+                                           " gehört nicht zur Wertung " + Zitat(Gruppe) + ".");
+        }
+        const std::string Text = Wert.is_string() ? Wert.get<std::string>() : Wert.dump();
+        Start.Zeit = RSBerechnung::ZeitLesen(RSTabelle::Utf8ZuUtf16(Text));
+        if (!Start.Zeit) {
+            return ZeitFehler(Text, StrengeZeitform);
+        }
+        Starts.push_back(std::move(Start));
+    }
+    const RSRangliste::TRangliste Rangliste = RSRangliste::RanglisteBilden(Starts, std::nullopt);
+    if (!Rangliste.NichtGewertet.empty()) {
+        return Fehler("disziplin", "Disziplin " + Zitat(Rangliste.NichtGewertet.front().Disziplin) +
+                                       " ist mehr als einmal angegeben.");
+    }
+    return nlohmann::json(RSJson::WertungsblockJson(Rangliste.Bloecke.front()));
 }
 
 nlohmann::json TRechner::ZeitLesen(std::string_view Text) {

@@ -13,6 +13,7 @@
 #include <span>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace RSWeb {
 
@@ -33,6 +34,13 @@ public:
     // As "rspunkte zeit DISZIPLIN PUNKTE --strafpunkte N --json".
     [[nodiscard]] nlohmann::json Zeit(std::string_view Disziplin, std::string_view Punkte,
                                       std::string_view Strafpunkte) const;
+    // The multi-event sum of one competitor: Gruppe as "RW2014 -E- AK 12", Geschlecht "w" or "m",
+    // Zeiten a JSON object from discipline (its name in the group, long designation or NR) to
+    // time "m:ss,hh". The group's block as "rspunkte rangliste --json" gives it, with the best N
+    // of the rulebook counted, or an error for "gruppe", "geschlecht", "zeiten", "disziplin" or
+    // "zeit".
+    [[nodiscard]] nlohmann::json Mehrkampf(std::string_view Gruppe, std::string_view Geschlecht,
+                                           std::string_view Zeiten) const;
     // A time typed in a free field: {"zeit": hundredths, "text": "m:ss,hh"} or an error for "zeit".
     [[nodiscard]] static nlohmann::json ZeitLesen(std::string_view Text);
 
@@ -54,6 +62,11 @@ private:
     std::optional<TGrundlage> GrundlageLesen(std::string_view Disziplin,
                                              std::string_view Strafpunkte,
                                              nlohmann::json& Antwort) const;
+
+    // The group's discipline that Schluessel names, or null.
+    [[nodiscard]] const RSDisziplinen::TDisziplin*
+    DisziplinInGruppe(std::span<const RSDisziplinen::TDisziplin* const> Gruppe,
+                      std::string_view Schluessel) const;
 
     std::unique_ptr<TTabelle> FTabelle;
 };

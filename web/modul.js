@@ -95,6 +95,21 @@ class TTessaro {
     return this.#rufen('zeit', disziplin, punkte, strafpunkte);
   }
 
+  // The multi-event sum of one competitor in a group ("RW2014 -E- AK 12"), geschlecht "w" or "m",
+  // zeiten an object from discipline (name in the group, long designation or nr) to "m:ss,hh".
+  // Answers the group's block as "rspunkte rangliste --json" prints it: wertung, geschlecht,
+  // anzahl_gewertet (the best N that count; null: all), disziplinen, and plaetze with the one
+  // competitor's summe and punkte per discipline.
+  mehrkampf(gruppe, geschlecht, zeiten) {
+    let text;
+    try {
+      text = JSON.stringify(zeiten);
+    } catch (grund) {
+      return { fehler: `Zeiten: ${grund.message}`, feld: 'zeiten' };
+    }
+    return this.#rufen('mehrkampf', gruppe, geschlecht, text);
+  }
+
   // A time as people type it ("35,5", "0:35,50", "35.50") -> {zeit: 3550, text: "0:35,50"}.
   zeitLesen(text) {
     return this.#rufen('zeit_lesen', text);

@@ -1,5 +1,6 @@
-// The web module under Node: the telling formula cases, every discipline against rspunkte's
-// answers on the same table, and bad input that must come back as an error object.
+// The web module under Node: the telling formula cases, every discipline and every group's
+// multi-event sum against rspunkte's answers on the same table, and bad input that must come
+// back as an error object.
 // Environment: TESSARO_SEITE (the built page folder), TESSARO_ERWARTUNG (ErwartungErzeugen.mjs's
 // file), TESSARO_PRUEFTABELLE (a small table built from pruef.csv).
 import assert from 'node:assert/strict';
@@ -29,7 +30,7 @@ test('die kennzeichnenden Fälle der Formeln', async () => {
   assert.equal(pruef.disziplinen().length, 2);
 });
 
-test('jede Disziplin antwortet wie rspunkte --json', async () => {
+test('jede Disziplin und jede Wertung antwortet wie rspunkte --json', async () => {
   const erwartet = JSON.parse(await readFile(process.env.TESSARO_ERWARTUNG, 'utf8'));
   const antwort = ([befehl, nr, wert, , sp]) => (befehl === 'punkte'
     ? tessaro.punkte(Number(nr), wert, Number(sp))
@@ -38,9 +39,30 @@ test('jede Disziplin antwortet wie rspunkte --json', async () => {
     disziplinen: tessaro.disziplinen(),
     punkte: erwartet.punkte.map(({ frage }) => ({ frage, antwort: antwort(frage) })),
     zeit: erwartet.zeit.map(({ frage }) => ({ frage, antwort: antwort(frage) })),
+    mehrkampf: erwartet.mehrkampf.map(({ frage }) => ({ frage, antwort: tessaro.mehrkampf(...frage) })),
   };
   assert.ok(erwartet.disziplinen.length > 0 && erwartet.punkte.length > erwartet.disziplinen.length);
+  // Groups in which fewer disciplines count than were swum, and groups in which all count.
+  const gewertet = erwartet.mehrkampf.map(({ antwort: a }) => a.anzahl_gewertet);
+  assert.ok(erwartet.mehrkampf.some(({ antwort: a }) => a.anzahl_gewertet < a.disziplinen.length));
+  assert.ok(gewertet.includes(null));
   assert.deepEqual(ist, erwartet);
+});
+
+test('Mehrkampf: Disziplin nach Name, Bezeichnung oder NR, die Summe der besten N', () => {
+  const nr = tessaro.disziplinen().find((d) => d.bezeichnung === HINDERNIS_2014).nr;
+  // The group's three disciplines, named three ways; all three count.
+  const antwort = tessaro.mehrkampf('RW2014 -E- AK 12', 'w', {
+    [nr]: '0:35,00',
+    'RW2014 -E- AK 12 * 50m Kombiniertes Schwimmen': '1:00,00',
+    '50m Flossenschwimmen': '0:40,00',
+  });
+  assert.equal(antwort.wertung, 'RW2014 -E- AK 12');
+  assert.equal(antwort.anzahl_gewertet, 3);
+  assert.deepEqual(antwort.disziplinen, ['50m Hindernisschwimmen', '50m Kombiniertes Schwimmen', '50m Flossenschwimmen']);
+  assert.equal(antwort.plaetze.length, 1);
+  assert.equal(antwort.plaetze[0].punkte[0], 90072);
+  assert.equal(antwort.plaetze[0].summe, antwort.plaetze[0].punkte.reduce((a, b) => a + b));
 });
 
 test('Zeiten wie Menschen sie tippen', () => {
@@ -49,6 +71,9 @@ test('Zeiten wie Menschen sie tippen', () => {
   }
   assert.deepEqual(tessaro.zeitLesen('75,3'), { zeit: 7530, text: '1:15,30' });
 });
+
+const ZYKLISCH = {};
+ZYKLISCH.selbst = ZYKLISCH;
 
 // Each case: the call, and the field the error object names.
 const FALSCHE_EINGABEN = [
@@ -66,6 +91,16 @@ const FALSCHE_EINGABEN = [
   [() => tessaro.zeit(HINDERNIS_2014, '-5'), 'punkte'],
   [() => tessaro.zeit(HINDERNIS_2014, 1e21), 'punkte'],
   [() => tessaro.zeit(HINDERNIS_2014, '1000', '1,5'), 'strafpunkte'],
+  [() => tessaro.mehrkampf('RW2014 -E- AK 99', 'w', { '50m Hindernisschwimmen': '0:35,00' }), 'gruppe'],
+  [() => tessaro.mehrkampf('RW2014 -E- AK 12', 'x', { '50m Hindernisschwimmen': '0:35,00' }), 'geschlecht'],
+  [() => tessaro.mehrkampf('RW2014 -E- AK 12', 'w', {}), 'zeiten'],
+  [() => tessaro.mehrkampf('RW2014 -E- AK 12', 'w', '0:35,00'), 'zeiten'],
+  [() => tessaro.mehrkampf('RW2014 -E- AK 12', 'w', ZYKLISCH), 'zeiten'],
+  [() => tessaro.mehrkampf('RW2014 -E- AK 12', 'w', { '100m Hindernisschwimmen': '1:35,00' }), 'disziplin'],
+  [() => tessaro.mehrkampf('RW2014 -E- AK 12', 'w', { 0: '0:35,00' }), 'disziplin'],
+  [() => tessaro.mehrkampf('RW2014 -E- AK 12', 'w', { [HINDERNIS_2014]: '0:35,00', '50m Hindernisschwimmen': '0:36,00' }), 'disziplin'],
+  [() => tessaro.mehrkampf('RW2014 -E- AK 12', 'w', { '50m Hindernisschwimmen': '35,00' }), 'zeit'],
+  [() => tessaro.mehrkampf('RW2014 -E- AK 12', 'w', { '50m Hindernisschwimmen': 35 }), 'zeit'],
   [() => tessaro.zeitLesen('0:3x,00'), 'zeit'],
   [() => tessaro.zeitLesen('1:75,00'), 'zeit'],
   [() => tessaro.zeitLesen('\ud800'), 'zeit'],

@@ -32,14 +32,18 @@ async function bild(seite, name) {
   await seite.screenshot({ path: path.join(process.env.TESSARO_BILDER, name), fullPage: true });
 }
 
-test('Punkte, Strafpunkte, Mehrkampf und offline auf dem Telefon', async () => {
+test('Punkte, Strafpunkte, Mehrkampf und offline auf dem Telefon', async (t) => {
   const server = await serverStarten(process.env.TESSARO_SEITE);
+  // A failed check must not leave the server holding the test run open.
+  t.after(server.schliessen);
   const kontext = await browser.newContext({ viewport: { width: 360, height: 740 }, locale: 'de-DE' });
   const seite = await kontext.newPage();
   await seite.goto(server.adresse);
   await seite.waitForSelector('#auswahl:not([disabled])');
+  // The table reaches 2026, and the newest year comes first.
+  assert.equal(await seite.inputValue('#jahr'), '2026');
+  assert.equal(await seite.textContent('#jahr option:last-child'), '1988');
   await hindernisWaehlen(seite);
-  assert.equal(await seite.inputValue('#disziplin'), '0');
 
   await seite.fill('#zeit', '0:35,00');
   assert.deepEqual(await punkte(seite), ['900,72', '853,44']);
@@ -67,16 +71,31 @@ test('Punkte, Strafpunkte, Mehrkampf und offline auf dem Telefon', async () => {
   await seite.click('#reiter-mehrkampf');
   assert.equal(await seite.isVisible('#disziplin'), false);
   await seite.selectOption('#geschlecht', 'm');
-  await seite.fill('#mehrkampf-zeit-0', '35');
-  await seite.fill('#mehrkampf-zeit-1', '0:3x');
-  assert.equal(await seite.textContent('#mehrkampf-tabelle tr[data-nr="0"] output'), '853,44');
-  assert.equal(await seite.textContent('#mehrkampf-tabelle tr[data-nr="1"] output'), '');
+  const zeile = (n) => `#mehrkampf-tabelle tbody tr:nth-child(${n})`;
+  assert.equal(await seite.textContent(`${zeile(1)} td`), '50m Hindernisschwimmen');
+  await seite.fill(`${zeile(1)} input`, '35');
+  await seite.fill(`${zeile(2)} input`, '0:3x');
+  assert.equal(await seite.textContent(`${zeile(1)} output`), '853,44');
+  assert.equal(await seite.textContent(`${zeile(2)} output`), '');
   assert.match(await seite.textContent('#mehrkampf-fehler'), /^Zeit „0:3x“ ist keine Zeit/);
-  await seite.fill('#mehrkampf-zeit-1', '40,1');
-  assert.notEqual(await seite.textContent('#mehrkampf-tabelle tr[data-nr="1"] output'), '');
+  assert.equal(await seite.textContent('#mehrkampf-summen'), 'Summe der besten 3853,44');
+  // Four of six disciplines of a group in which the best three count: the weakest drops out.
+  // The points are rspunkte rangliste's for the same times.
+  await seite.selectOption('#jahr', '2026');
+  await seite.selectOption('#altersklasse', 'AK 15/16');
+  await seite.selectOption('#geschlecht', 'w');
+  for (const [n, zeit] of [[1, '2:30'], [2, '45'], [3, '1:05,00'], [4, '1:30,0']]) {
+    await seite.fill(`${zeile(n)} input`, zeit);
+  }
+  const zeilenPunkte = await Promise.all([1, 2, 3, 4, 5].map((n) => seite.textContent(`${zeile(n)} output`)));
+  assert.deepEqual(zeilenPunkte, ['862,94', '740,60', '765,44', '785,57', '']);
+  assert.equal(await seite.textContent('#mehrkampf-summen dt'), 'Summe der besten 3');
+  assert.equal(await seite.textContent('#mehrkampf-summen dd'), '2.413,95');
+  assert.equal(await seite.textContent('#mehrkampf-fehler'), '');
   await bild(seite, 'mehrkampf-360x740.png');
 
   await seite.click('#reiter-zielzeit');
+  await hindernisWaehlen(seite);
   await seite.fill('#zielpunkte', '1000');
   assert.equal(await seite.textContent('#ziel-w'), '0:31,90');
   assert.equal(await seite.textContent('#ziel-m'), '0:30,52');
@@ -93,8 +112,9 @@ test('Punkte, Strafpunkte, Mehrkampf und offline auf dem Telefon', async () => {
   await kontext.close();
 });
 
-test('Bildschirmfotos auf dem Schreibtisch und dunkel', async () => {
+test('Bildschirmfotos auf dem Schreibtisch und dunkel', async (t) => {
   const server = await serverStarten(process.env.TESSARO_SEITE);
+  t.after(server.schliessen);
   for (const [farbe, name] of [['light', 'punkte-1280x800.png'], ['dark', 'punkte-1280x800-dunkel.png']]) {
     const kontext = await browser.newContext({ viewport: { width: 1280, height: 800 }, colorScheme: farbe });
     const seite = await kontext.newPage();
@@ -106,5 +126,4 @@ test('Bildschirmfotos auf dem Schreibtisch und dunkel', async () => {
     await bild(seite, name);
     await kontext.close();
   }
-  await server.schliessen();
 });

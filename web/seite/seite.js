@@ -14,6 +14,10 @@ const zeitText = (hundertstel) => {
   return `${Math.floor(hundertstel / 6000)}:${String(sekunden).padStart(2, '0')},${String(hundertstel % 100).padStart(2, '0')}`;
 };
 
+// The group a discipline is ranked in ("RW2014 -E- AK 12"): its long designation without the
+// discipline's name.
+const wertungVon = (d) => d.bezeichnung.slice(0, d.bezeichnung.length - d.name.length).replace(/( \*)? $/, '');
+
 // Age class texts that mean "every age class" read better as such.
 const OHNE_ALTERSKLASSE = 'alle Altersklassen';
 const altersklasseText = (d) => (d.altersklasse === '' || d.altersklasse === 'nicht relevant' ? OHNE_ALTERSKLASSE : d.altersklasse);
@@ -110,6 +114,8 @@ function mehrkampfAufbauen() {
   const zeilen = inGruppe().map((d) => {
     const zeile = document.createElement('tr');
     zeile.dataset.nr = d.nr;
+    zeile.dataset.wertung = wertungVon(d);
+    zeile.dataset.name = d.name;
     const name = document.createElement('td');
     name.textContent = d.name;
     const zelle = document.createElement('td');
@@ -129,18 +135,48 @@ function mehrkampfAufbauen() {
   mehrkampfZeigen();
 }
 
+// The module ranks the times of each group (a year may rank two categories) as one competitor:
+// points per discipline and the sum of the best N, as a ranked list counts them.
 function mehrkampfZeigen() {
   const geschlecht = el('geschlecht').value;
+  const zeilen = [...el('mehrkampf-tabelle').tBodies[0].rows];
+  const zeitenJeWertung = new Map();
   let fehler = null;
-  for (const zeile of el('mehrkampf-tabelle').tBodies[0].rows) {
+  for (const zeile of zeilen) {
     const feld = zeile.querySelector('input');
-    const ausgabe = zeile.querySelector('output');
     const zeit = feld.value.trim() === '' ? null : tessaro.zeitLesen(feld.value);
     feld.setAttribute('aria-invalid', zeit?.fehler ? 'true' : 'false');
     fehler ??= zeit?.fehler ? zeit : null;
-    const e = zeit && !zeit.fehler ? tessaro.punkte(zeile.dataset.nr, zeit.text, 0) : null;
-    ausgabe.textContent = e ? punkteText(geschlecht === 'w' ? e.punkte_w : e.punkte_m) : '';
+    zeile.querySelector('output').textContent = '';
+    if (zeit && !zeit.fehler) {
+      const zeiten = zeitenJeWertung.get(zeile.dataset.wertung) ?? {};
+      zeiten[zeile.dataset.name] = zeit.text;
+      zeitenJeWertung.set(zeile.dataset.wertung, zeiten);
+    }
   }
+  const summen = [];
+  for (const [wertung, zeiten] of zeitenJeWertung) {
+    const block = tessaro.mehrkampf(wertung, geschlecht, zeiten);
+    if (block.fehler) {
+      fehler ??= block;
+      continue;
+    }
+    const punkte = new Map(block.disziplinen.map((name, i) => [name, block.plaetze[0].punkte[i]]));
+    for (const zeile of zeilen.filter((z) => z.dataset.wertung === wertung && punkte.has(z.dataset.name))) {
+      zeile.querySelector('output').textContent = punkteText(punkte.get(zeile.dataset.name));
+    }
+    const welche = block.anzahl_gewertet === null ? 'aller Disziplinen' : `der besten ${block.anzahl_gewertet}`;
+    const bei = zeitenJeWertung.size > 1 ? ` (${wertung})` : '';
+    summen.push([`Summe ${welche}${bei}`, punkteText(block.plaetze[0].summe)]);
+  }
+  el('mehrkampf-summen').replaceChildren(...summen.flatMap(([text, wert]) => {
+    const dt = document.createElement('dt');
+    dt.textContent = text;
+    const dd = document.createElement('dd');
+    dd.className = 'punkte';
+    dd.append(Object.assign(document.createElement('output'), { textContent: wert }));
+    return [dt, dd];
+  }));
   el('mehrkampf-fehler').textContent = fehler?.fehler ?? '';
 }
 
