@@ -126,4 +126,15 @@ test('Bildschirmfotos auf dem Schreibtisch und dunkel', async (t) => {
     await bild(seite, name);
     await kontext.close();
   }
+  // The Mehrkampf view as the page opens: the newest year, its first age class.
+  const kontext = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+  const seite = await kontext.newPage();
+  await seite.goto(server.adresse);
+  await seite.waitForSelector('#auswahl:not([disabled])');
+  await seite.click('#reiter-mehrkampf');
+  assert.equal(await seite.inputValue('#jahr'), '2026');
+  await seite.fill('#mehrkampf-tabelle tbody tr:nth-child(1) input', '0:40,00');
+  assert.match(await seite.textContent('#mehrkampf-summen'), /^Summe der besten \d/);
+  await bild(seite, 'mehrkampf-1280x800.png');
+  await kontext.close();
 });
