@@ -206,7 +206,7 @@ nlohmann::json TRechner::Mehrkampf(std::string_view Gruppe, std::string_view Ges
         return Fehler("disziplin", "Disziplin " + Zitat(Rangliste.NichtGewertet.front().Disziplin) +
                                        " ist mehr als einmal angegeben.");
     }
-    return nlohmann::json(RSJson::WertungsblockJson(Rangliste.Bloecke.front()));
+    return RSJson::WertungsblockJson(Rangliste.Bloecke.front());
 }
 
 nlohmann::json TRechner::ZeitLesen(std::string_view Text) {
