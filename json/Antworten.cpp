@@ -3,6 +3,9 @@
 #include "paket/Textkodierung.h"
 #include "scoring/Ergebnis.h"
 
+#include <array>
+#include <cstddef>
+
 // The objects are filled field by field: an initializer list builds every pair as an array first,
 // which takes the web module longer than the calculation itself.
 namespace RSJson {
@@ -11,10 +14,13 @@ namespace {
 
 using RSTabelle::Utf16ZuUtf8;
 
+// Gathered first, so that the JSON array is allocated once instead of growing value by value,
+// which made up much of the discipline list in the web module.
 nlohmann::json Variablen(const RSDisziplinen::TDisziplin& Disziplin, bool Weiblich) {
-    nlohmann::json Werte = nlohmann::json::array();
-    for (int Index = 1; Index <= RSDisziplinen::TBerechnungsVariablen::Anzahl; ++Index) {
-        Werte.push_back(Weiblich ? Disziplin.VariablenW(Index) : Disziplin.VariablenM(Index));
+    std::array<std::int32_t, RSDisziplinen::TBerechnungsVariablen::Anzahl> Werte{};
+    for (std::size_t Index = 0; Index < Werte.size(); ++Index) {
+        const int Nummer = static_cast<int>(Index) + 1;
+        Werte[Index] = Weiblich ? Disziplin.VariablenW(Nummer) : Disziplin.VariablenM(Nummer);
     }
     return Werte;
 }
