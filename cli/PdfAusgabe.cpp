@@ -1,6 +1,7 @@
 #include "cli/PdfAusgabe.h"
 
 #include "cli/Fehler.h"
+#include "cli/Programmpfad.h"
 #include "ranking/pdf/PdfModul.h"
 
 #include <array>
@@ -14,12 +15,10 @@ namespace RSKommandozeile {
 namespace {
 
 // The module lies at the same place relative to the executable in the build folder and where
-// it is installed (RSPUNKTE_PDF_MODUL, e.g. "../lib/tessaro/rspunkte-pdf.so").
+// it is installed (RSPUNKTE_PDF_MODUL, e.g. "../x86_64-linux-gnu/tessaro/rspunkte-pdf.so").
 std::filesystem::path ModulPfad() {
-    std::error_code Fehlercode;
-    const std::filesystem::path Programm =
-        std::filesystem::read_symlink("/proc/self/exe", Fehlercode);
-    if (Fehlercode) {
+    const std::filesystem::path Programm = EchterProgrammpfad();
+    if (Programm.empty()) {
         throw TEingabeFehler("PDF-Ausgabe nicht möglich: der Ort von rspunkte ist unbekannt.");
     }
     return (Programm.parent_path() / RSPUNKTE_PDF_MODUL).lexically_normal();

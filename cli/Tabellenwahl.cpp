@@ -1,22 +1,9 @@
 #include "cli/Tabellenwahl.h"
 
+#include "cli/Programmpfad.h"
 #include "table/DisziplinenLaden.h"
 
-#include <system_error>
-
 namespace RSKommandozeile {
-
-namespace {
-
-// The running executable as the kernel sees it: every link on the way resolved. Empty when the
-// system does not tell.
-std::filesystem::path EchterProgrammpfad() {
-    std::error_code Fehlercode;
-    std::filesystem::path Pfad = std::filesystem::canonical("/proc/self/exe", Fehlercode);
-    return Fehlercode ? std::filesystem::path() : Pfad;
-}
-
-} // namespace
 
 // The file that the window would read as its side file, were it installed beside this program.
 std::filesystem::path FensterTabellendatei() {
