@@ -52,19 +52,23 @@ TUtf8Form FormVon(unsigned char Erstes) {
     return {0, 0, 0};
 }
 
-void Utf16Anhaengen(std::u16string& Ziel, char32_t Codepunkt) {
+// The converters write through a pointer into a result sized for the longest outcome and cut it
+// to length at the end: one allocation per text, no growth checks per character, which the
+// WebAssembly build pays for on every designation it reads at start.
+char16_t* Utf16Schreiben(char16_t* Ziel, char32_t Codepunkt) {
     if (Codepunkt < 0x10000) {
-        Ziel.push_back(static_cast<char16_t>(Codepunkt));
-        return;
+        *Ziel++ = static_cast<char16_t>(Codepunkt);
+        return Ziel;
     }
     Codepunkt -= 0x10000;
-    Ziel.push_back(static_cast<char16_t>(0xD800 + (Codepunkt >> 10)));
-    Ziel.push_back(static_cast<char16_t>(0xDC00 + (Codepunkt & 0x3FF)));
+    *Ziel++ = static_cast<char16_t>(0xD800 + (Codepunkt >> 10));
+    *Ziel++ = static_cast<char16_t>(0xDC00 + (Codepunkt & 0x3FF));
+    return Ziel;
 }
 
-void Utf8Anhaengen(std::string& Ziel, char32_t Codepunkt) {
+char* Utf8Schreiben(char* Ziel, char32_t Codepunkt) {
     const auto Byte = [&Ziel](char32_t Wert) {
-        Ziel.push_back(static_cast<char>(Wert));
+        *Ziel++ = static_cast<char>(Wert);
     };
     if (Codepunkt < 0x80) {
         Byte(Codepunkt);
@@ -81,6 +85,7 @@ void Utf8Anhaengen(std::string& Ziel, char32_t Codepunkt) {
         Byte(0x80 | ((Codepunkt >> 6) & 0x3F));
         Byte(0x80 | (Codepunkt & 0x3F));
     }
+    return Ziel;
 }
 
 bool IstHoheSurrogate(char16_t Zeichen) {
@@ -119,13 +124,14 @@ std::optional<std::string> Utf16ZuWindows1252(std::u16string_view Text) {
 }
 
 std::u16string Utf8ZuUtf16(std::string_view Text) {
-    std::u16string Ergebnis;
-    Ergebnis.reserve(Text.size());
+    // Every byte gives at most one UTF-16 unit: four bytes make a surrogate pair.
+    std::u16string Ergebnis(Text.size(), u'\0');
+    char16_t* Ende = Ergebnis.data();
     std::size_t I = 0;
     while (I < Text.size()) {
         const auto Erstes = static_cast<unsigned char>(Text[I]);
         if (Erstes < 0x80) {
-            Ergebnis.push_back(Erstes);
+            *Ende++ = Erstes;
             ++I;
             continue;
         }
@@ -142,28 +148,31 @@ std::u16string Utf8ZuUtf16(std::string_view Text) {
             Codepunkt = (Codepunkt << 6) | (Byte & 0x3FU);
         }
         // A broken sequence becomes one replacement character for its longest valid start.
-        Utf16Anhaengen(Ergebnis, Form.Laenge != 0 && K == Form.Laenge ? Codepunkt : Ersatz);
+        Ende = Utf16Schreiben(Ende, Form.Laenge != 0 && K == Form.Laenge ? Codepunkt : Ersatz);
         I += K;
     }
+    Ergebnis.resize(static_cast<std::size_t>(Ende - Ergebnis.data()));
     return Ergebnis;
 }
 
 std::string Utf16ZuUtf8(std::u16string_view Text) {
-    std::string Ergebnis;
-    Ergebnis.reserve(Text.size());
+    // Every UTF-16 unit gives at most three bytes: a surrogate pair gives four.
+    std::string Ergebnis(Text.size() * 3, '\0');
+    char* Ende = Ergebnis.data();
     for (std::size_t I = 0; I < Text.size(); ++I) {
         const char16_t Zeichen = Text[I];
         if (IstHoheSurrogate(Zeichen) && I + 1 < Text.size() && IstTiefeSurrogate(Text[I + 1])) {
             const char32_t Codepunkt =
                 0x10000 + ((char32_t{Zeichen} - 0xD800) << 10) + (char32_t{Text[I + 1]} - 0xDC00);
-            Utf8Anhaengen(Ergebnis, Codepunkt);
+            Ende = Utf8Schreiben(Ende, Codepunkt);
             ++I;
         } else if (IstHoheSurrogate(Zeichen) || IstTiefeSurrogate(Zeichen)) {
-            Utf8Anhaengen(Ergebnis, Ersatz);
+            Ende = Utf8Schreiben(Ende, Ersatz);
         } else {
-            Utf8Anhaengen(Ergebnis, Zeichen);
+            Ende = Utf8Schreiben(Ende, Zeichen);
         }
     }
+    Ergebnis.resize(static_cast<std::size_t>(Ende - Ergebnis.data()));
     return Ergebnis;
 }
 
