@@ -161,8 +161,7 @@ void TClientDataSet::Next() {
     }
 }
 
-std::int32_t TClientDataSet::FeldAlsInteger(std::string_view Spaltenname) const {
-    const auto Stelle = Feld(Spaltenname);
+std::int32_t TClientDataSet::WertAlsInteger(std::size_t Stelle) const {
     switch (FWerte.Art(Stelle)) {
     case TZeilenwerte::TArt::Ganzzahl:
         return Begrenzt(FWerte.Ganzzahl(Stelle));
@@ -180,8 +179,7 @@ std::int32_t TClientDataSet::FeldAlsInteger(std::string_view Spaltenname) const 
     return 0;
 }
 
-std::u16string TClientDataSet::FeldAlsText(std::string_view Spaltenname) const {
-    const auto Stelle = Feld(Spaltenname);
+std::u16string TClientDataSet::WertAlsText(std::size_t Stelle) const {
     switch (FWerte.Art(Stelle)) {
     case TZeilenwerte::TArt::Text:
         return Windows1252ZuUtf16(FWerte.Text(Stelle));
@@ -199,28 +197,44 @@ void TClientDataSet::Fehler(std::string_view Meldung) const {
     throw TDatenmengenFehler(FName + ": " + std::string(Meldung));
 }
 
+void TClientDataSet::SpaltennummerFehler(std::size_t Spalte) const {
+    Fehler("Spaltennummer " + std::to_string(Spalte) + " außerhalb des Bereichs");
+}
+
+std::optional<std::size_t> TClientDataSet::Spaltennummer(std::string_view Spaltenname) const {
+    OffenPruefen();
+    return GefaltetSuchen(Spaltenname);
+}
+
 std::size_t TClientDataSet::SpaltenindexSuchen(std::string_view Spaltenname) const {
     const auto Vermutung = FLetzteSpalte + 1;
     if (Vermutung < FSpalten.size() && GefaltetGleich(FGefalteteNamen[Vermutung], Spaltenname)) {
         FLetzteSpalte = Vermutung;
         return Vermutung;
     }
-    // The exact spelling, as callers mostly write it, is found without folding.
+    const auto Index = GefaltetSuchen(Spaltenname);
+    if (!Index) {
+        Fehler("Das Feld '" + std::string(Spaltenname) + "' wurde nicht gefunden");
+    }
+    FLetzteSpalte = *Index;
+    return *Index;
+}
+
+// The exact spelling, as callers mostly write it, is found without folding.
+std::optional<std::size_t> TClientDataSet::GefaltetSuchen(std::string_view Spaltenname) const {
     const auto Genau =
         std::find_if(FSpalten.begin(), FSpalten.end(),
                      [Spaltenname](const auto& Spalte) { return Spalte.Name == Spaltenname; });
     if (Genau != FSpalten.end()) {
-        FLetzteSpalte = static_cast<std::size_t>(Genau - FSpalten.begin());
-        return FLetzteSpalte;
+        return static_cast<std::size_t>(Genau - FSpalten.begin());
     }
     const auto Treffer = std::lower_bound(FNamenIndex.begin(), FNamenIndex.end(), Spaltenname,
                                           [](const auto& Eintrag, std::string_view Name) {
                                               return GefaltetVergleichen(Eintrag.first, Name) < 0;
                                           });
     if (Treffer == FNamenIndex.end() || !GefaltetGleich(Treffer->first, Spaltenname)) {
-        Fehler("Das Feld '" + std::string(Spaltenname) + "' wurde nicht gefunden");
+        return std::nullopt;
     }
-    FLetzteSpalte = Treffer->second;
     return Treffer->second;
 }
 

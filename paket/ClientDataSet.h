@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -46,13 +47,29 @@ public:
 
     // Column of the current row; an unknown name throws TDatenmengenFehler
     // ("Das Feld '%s' wurde nicht gefunden"). Null reads as 0 or empty text.
-    std::int32_t FeldAlsInteger(std::string_view Spaltenname) const;
-    std::u16string FeldAlsText(std::string_view Spaltenname) const;
+    std::int32_t FeldAlsInteger(std::string_view Spaltenname) const {
+        return WertAlsInteger(Feld(Spaltenindex(Spaltenname)));
+    }
+    std::u16string FeldAlsText(std::string_view Spaltenname) const {
+        return WertAlsText(Feld(Spaltenindex(Spaltenname)));
+    }
+
+    // The same by column number, for readers that go through many rows: the number is looked up
+    // once, by name as above, and stays valid until the data set is opened again. Empty for an
+    // unknown name; a number of no column throws TDatenmengenFehler.
+    std::optional<std::size_t> Spaltennummer(std::string_view Spaltenname) const;
+    std::int32_t FeldAlsInteger(std::size_t Spalte) const {
+        return WertAlsInteger(Feld(SpalteGeprueft(Spalte)));
+    }
+    std::u16string FeldAlsText(std::size_t Spalte) const {
+        return WertAlsText(Feld(SpalteGeprueft(Spalte)));
+    }
 
 private:
     void Oeffnen(TAktuelleZeilen&& Zeilen);
     // Takes a view, so that callers on the hot path build no string until it throws.
     [[noreturn]] void Fehler(std::string_view Meldung) const;
+    [[noreturn]] void SpaltennummerFehler(std::size_t Spalte) const;
     void OffenPruefen() const {
         if (!FAktiv) {
             Fehler("Operation bei geschlossener Datenmenge nicht ausführbar");
@@ -60,15 +77,21 @@ private:
     }
     // Where the column's value of the current row lies in FWerte. Defined here so that every
     // column read inlines the usual hit: the exact name of the column after the last one found.
-    std::size_t Feld(std::string_view Spaltenname) const {
-        OffenPruefen();
-        const auto Index = Spaltenindex(Spaltenname);
+    std::size_t Feld(std::size_t Index) const {
         if (FPosition >= FZeilenzahl) {
             Fehler("Kein aktueller Datensatz");
         }
         return FPosition * FSpalten.size() + Index;
     }
+    std::size_t SpalteGeprueft(std::size_t Spalte) const {
+        OffenPruefen();
+        if (Spalte >= FSpalten.size()) {
+            SpaltennummerFehler(Spalte);
+        }
+        return Spalte;
+    }
     std::size_t Spaltenindex(std::string_view Spaltenname) const {
+        OffenPruefen();
         // Names are unique after reading, so a match is the first column of that name.
         const auto Vermutung = FLetzteSpalte + 1;
         if (Vermutung < FSpalten.size()) {
@@ -82,6 +105,9 @@ private:
         return SpaltenindexSuchen(Spaltenname);
     }
     std::size_t SpaltenindexSuchen(std::string_view Spaltenname) const;
+    std::optional<std::size_t> GefaltetSuchen(std::string_view Spaltenname) const;
+    std::int32_t WertAlsInteger(std::size_t Stelle) const;
+    std::u16string WertAlsText(std::size_t Stelle) const;
 
     std::string FName;
     bool FAktiv = false;

@@ -15,6 +15,15 @@ constexpr std::array<char16_t, 32> Obere = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+// The character of every byte, so that converting a text takes one look-up per byte.
+constexpr std::array<char16_t, 256> ZeichenVonByte = [] {
+    std::array<char16_t, 256> Zeichen{};
+    for (std::size_t Byte = 0; Byte < Zeichen.size(); ++Byte) {
+        Zeichen[Byte] = Byte >= 0x80 && Byte < 0xA0 ? Obere[Byte - 0x80] : static_cast<char16_t>(Byte);
+    }
+    return Zeichen;
+}();
+
 constexpr char16_t Ersatz = 0xFFFD;
 
 bool IstFolgebyte(unsigned char Byte, unsigned char Von, unsigned char Bis) {
@@ -99,9 +108,9 @@ bool IstTiefeSurrogate(char16_t Zeichen) {
 
 std::u16string Windows1252ZuUtf16(std::string_view Text) {
     std::u16string Ergebnis(Text.size(), u'\0');
-    for (std::size_t I = 0; I < Text.size(); ++I) {
-        const auto Byte = static_cast<unsigned char>(Text[I]);
-        Ergebnis[I] = Byte >= 0x80 && Byte < 0xA0 ? Obere[Byte - 0x80U] : char16_t{Byte};
+    char16_t* Ziel = Ergebnis.data();
+    for (const char Byte : Text) {
+        *Ziel++ = ZeichenVonByte[static_cast<unsigned char>(Byte)];
     }
     return Ergebnis;
 }

@@ -2,6 +2,10 @@
 
 namespace RSTabelle {
 
+void TZeilenwerte::BlockAnfangen() {
+    FBloecke.emplace_back().reserve(Blockgroesse);
+}
+
 // Texts lie in the buffer in the order of their values, so the first dropped text marks the end
 // of the texts kept.
 void TZeilenwerte::Kuerzen(std::size_t Anfang) {

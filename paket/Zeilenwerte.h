@@ -60,13 +60,15 @@ private:
     };
     static constexpr std::size_t Blockgroesse = 4096;
 
+    // Inlined into every append; a new block is the rare case and kept out of line.
     void Anhaengen(const TWert& Neu) {
-        if (FBloecke.empty() || FBloecke.back().size() == Blockgroesse) {
-            FBloecke.emplace_back().reserve(Blockgroesse);
+        if (FAnzahl % Blockgroesse == 0) {
+            BlockAnfangen();
         }
         FBloecke.back().push_back(Neu);
         ++FAnzahl;
     }
+    void BlockAnfangen();
     [[nodiscard]] const TWert& Wert(std::size_t Index) const {
         return FBloecke[Index / Blockgroesse][Index % Blockgroesse];
     }

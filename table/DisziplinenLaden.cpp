@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -16,18 +17,40 @@ using RSDisziplinen::TDisziplin;
 
 namespace {
 
-// Women's and men's column of each calculation variable 1 to 9, in the order they are read.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 9> VariablenSpalten{{
-    {"VARW1", "VARM1"},
-    {"VARW2", "VARM2"},
-    {"VARW3", "VARM3"},
-    {"VARW4", "VARM4"},
-    {"VARW5", "VARM5"},
-    {"VARW6", "VARM6"},
-    {"VARW7", "VARM7"},
-    {"VARW8", "VARM8"},
-    {"VARW9", "VARM9"},
-}};
+// The columns in the order they are read: eight fields, then women's and men's column of each
+// calculation variable 1 to 9 in turn.
+enum TLesespalte : std::size_t {
+    SortNr,
+    Altersklasse,
+    Bezeichnung,
+    Kategorie,
+    Jahr,
+    BerechnungsArt,
+    Formel,
+    Optionen,
+    ErsteVariable,
+    Spaltenzahl = ErsteVariable + 2 * RSDisziplinen::TBerechnungsVariablen::Anzahl
+};
+template <typename TSpalte> using TLesespalten = std::array<TSpalte, Spaltenzahl>;
+
+constexpr TLesespalten<std::string_view> Spaltennamen{
+    "SORTNR", "AK",    "NAME",  "KATEGORIE", "JAHR",  "METHODE", "FORMEL", "OPTIONEN", "VARW1",
+    "VARM1",  "VARW2", "VARM2", "VARW3",     "VARM3", "VARW4",   "VARM4",  "VARW5",    "VARM5",
+    "VARW6",  "VARM6", "VARW7", "VARM7",     "VARW8", "VARM8",   "VARW9",  "VARM9"};
+
+// Empty when a column is missing: the rows are then read by name, which reports the first
+// missing column in reading order.
+std::optional<TLesespalten<std::size_t>> Spaltennummern(const TClientDataSet& Tabelle) {
+    TLesespalten<std::size_t> Nummern{};
+    for (std::size_t I = 0; I < Spaltenzahl; ++I) {
+        const auto Nummer = Tabelle.Spaltennummer(Spaltennamen[I]);
+        if (!Nummer) {
+            return std::nullopt;
+        }
+        Nummern[I] = *Nummer;
+    }
+    return Nummern;
+}
 
 // Opening errors are swallowed on purpose, whatever they are (std::bad_alloc from a packet too
 // large for the memory at hand included): the data set stays closed, and the row walk then
@@ -46,32 +69,43 @@ void TabelleOeffnen(TClientDataSet& ClientDataSet1, const std::filesystem::path&
 
 // Reads the columns in a fixed order, so that a table lacking several columns names the
 // first of them.
-std::unique_ptr<TDisziplin> DisziplinLesen(const TClientDataSet& Tabelle) {
+template <typename TSpalte>
+std::unique_ptr<TDisziplin> DisziplinLesen(const TClientDataSet& Tabelle,
+                                           const TLesespalten<TSpalte>& Spalten) {
     auto Disziplin = std::make_unique<TDisziplin>();
-    Disziplin->SetSortNr(Tabelle.FeldAlsInteger("SORTNR"));
-    Disziplin->SetAltersklasse(Tabelle.FeldAlsText("AK"));
-    Disziplin->SetBezeichnung(Tabelle.FeldAlsText("NAME"));
-    Disziplin->SetKategorie(Tabelle.FeldAlsText("KATEGORIE"));
-    Disziplin->SetJahr(Tabelle.FeldAlsInteger("JAHR"));
-    Disziplin->SetBerechnungsArt(Tabelle.FeldAlsInteger("METHODE"));
-    Disziplin->SetFormel(Tabelle.FeldAlsText("FORMEL"));
-    Disziplin->SetEinzeldisziplin(Tabelle.FeldAlsInteger("OPTIONEN") == 0);
-    int Index = 1;
-    for (const auto& [Frauen, Maenner] : VariablenSpalten) {
-        Disziplin->SetVariablenW(Index, Tabelle.FeldAlsInteger(Frauen));
-        Disziplin->SetVariablenM(Index, Tabelle.FeldAlsInteger(Maenner));
-        ++Index;
+    Disziplin->SetSortNr(Tabelle.FeldAlsInteger(Spalten[SortNr]));
+    Disziplin->SetAltersklasse(Tabelle.FeldAlsText(Spalten[Altersklasse]));
+    Disziplin->SetBezeichnung(Tabelle.FeldAlsText(Spalten[Bezeichnung]));
+    Disziplin->SetKategorie(Tabelle.FeldAlsText(Spalten[Kategorie]));
+    Disziplin->SetJahr(Tabelle.FeldAlsInteger(Spalten[Jahr]));
+    Disziplin->SetBerechnungsArt(Tabelle.FeldAlsInteger(Spalten[BerechnungsArt]));
+    Disziplin->SetFormel(Tabelle.FeldAlsText(Spalten[Formel]));
+    Disziplin->SetEinzeldisziplin(Tabelle.FeldAlsInteger(Spalten[Optionen]) == 0);
+    for (int Index = 1; Index <= RSDisziplinen::TBerechnungsVariablen::Anzahl; ++Index) {
+        const auto Frauen = ErsteVariable + 2 * static_cast<std::size_t>(Index - 1);
+        Disziplin->SetVariablenW(Index, Tabelle.FeldAlsInteger(Spalten[Frauen]));
+        Disziplin->SetVariablenM(Index, Tabelle.FeldAlsInteger(Spalten[Frauen + 1]));
     }
     return Disziplin;
 }
 
-// Collected first, so that a failing read leaves the caller's list as it was.
+template <typename TSpalte>
+void ZeilenLesen(TClientDataSet& ClientDataSet1, const TLesespalten<TSpalte>& Spalten,
+                 std::vector<std::unique_ptr<TDisziplin>>& Neue) {
+    for (; !ClientDataSet1.Eof(); ClientDataSet1.Next()) {
+        Neue.push_back(DisziplinLesen(ClientDataSet1, Spalten));
+    }
+}
+
+// Collected first, so that a failing read leaves the caller's list as it was. The column numbers
+// are looked up once, as the by-name look-up would cost more than the rest of a row's reading.
 void ZeilenLesen(TClientDataSet& ClientDataSet1, RSDisziplinen::TDisziplinenListe& Liste) {
     std::vector<std::unique_ptr<TDisziplin>> Neue;
     ClientDataSet1.First();
-    while (!ClientDataSet1.Eof()) {
-        Neue.push_back(DisziplinLesen(ClientDataSet1));
-        ClientDataSet1.Next();
+    if (const auto Nummern = Spaltennummern(ClientDataSet1)) {
+        ZeilenLesen(ClientDataSet1, *Nummern, Neue);
+    } else {
+        ZeilenLesen(ClientDataSet1, Spaltennamen, Neue);
     }
     for (std::unique_ptr<TDisziplin>& Disziplin : Neue) {
         Liste.Add(std::move(Disziplin));
