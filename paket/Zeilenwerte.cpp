@@ -3,7 +3,7 @@
 namespace RSTabelle {
 
 void TZeilenwerte::BlockAnfangen() {
-    FBloecke.emplace_back().reserve(Blockgroesse);
+    FBloecke.push_back(std::make_unique<TWert[]>(Blockgroesse));
 }
 
 // Texts lie in the buffer in the order of their values, so the first dropped text marks the end
@@ -15,11 +15,9 @@ void TZeilenwerte::Kuerzen(std::size_t Anfang) {
             break;
         }
     }
-    for (; FAnzahl > Anfang; --FAnzahl) {
-        FBloecke.back().pop_back();
-        if (FBloecke.back().empty()) {
-            FBloecke.pop_back();
-        }
+    if (Anfang < FAnzahl) {
+        FAnzahl = Anfang;
+        FBloecke.resize((FAnzahl + Blockgroesse - 1) / Blockgroesse);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -60,12 +61,13 @@ private:
     };
     static constexpr std::size_t Blockgroesse = 4096;
 
-    // Inlined into every append; a new block is the rare case and kept out of line.
+    // Small enough to be inlined into every append; a new block is the rare case and kept out
+    // of line.
     void Anhaengen(const TWert& Neu) {
         if (FAnzahl % Blockgroesse == 0) {
             BlockAnfangen();
         }
-        FBloecke.back().push_back(Neu);
+        FBloecke.back()[FAnzahl % Blockgroesse] = Neu;
         ++FAnzahl;
     }
     void BlockAnfangen();
@@ -78,7 +80,8 @@ private:
         return static_cast<std::size_t>(Wert(Index).Inhalt);
     }
 
-    std::vector<std::vector<TWert>> FBloecke;
+    // Blocks of Blockgroesse values, the last one filled up to FAnzahl.
+    std::vector<std::unique_ptr<TWert[]>> FBloecke;
     std::size_t FAnzahl = 0;
     std::string FTexte;
 };

@@ -162,6 +162,38 @@ INSTANTIATE_TEST_SUITE_P(
                       TUmwandlungsFall{std::string(" -17 "), -17, u" -17 "},
                       TUmwandlungsFall{std::string("+8"), 8, u"+8"}));
 
+// The number is found like the name (letter case ignored, first column of that name) and
+// reads the same values in every row.
+TEST(ClientDataSet, SpaltennummerLiestWieDerName) {
+    const TPaket Paket{{Gleitkomma("ID"), Text("Ak"), Ganzzahl16("AK"), Gleitkomma("VARW1")},
+                       {},
+                       {Zeile({1.0, std::string(" 12"), std::int64_t{7}, 3190.5}),
+                        Zeile({2.0, std::string("x"), std::int64_t{8}, 1.0}, 0x01),
+                        Zeile({3.0, std::monostate{}, std::int64_t{9}, -2.5})}};
+    auto Datenmenge = Geoeffnet(Paket);
+    EXPECT_EQ(Datenmenge.Spaltennummer("ak"), 1U);
+    EXPECT_EQ(Datenmenge.Spaltennummer("AK_1"), 2U);
+    EXPECT_EQ(Datenmenge.Spaltennummer("NAME"), std::nullopt);
+    for (Datenmenge.First(); !Datenmenge.Eof(); Datenmenge.Next()) {
+        for (const char* Name : {"ID", "AK", "ak_1", "VARW1"}) {
+            const auto Nummer = Datenmenge.Spaltennummer(Name);
+            ASSERT_TRUE(Nummer) << Name;
+            EXPECT_EQ(Datenmenge.FeldAlsText(*Nummer), Datenmenge.FeldAlsText(Name)) << Name;
+            EXPECT_EQ(Datenmenge.FeldAlsInteger(*Nummer), Datenmenge.FeldAlsInteger(Name)) << Name;
+        }
+    }
+    EXPECT_EQ(Fehlermeldung([&] { Datenmenge.FeldAlsInteger(std::size_t{0}); }),
+              "ClientDataSet1: Kein aktueller Datensatz");
+    Datenmenge.First();
+    EXPECT_EQ(Fehlermeldung([&] { Datenmenge.FeldAlsText(std::size_t{4}); }),
+              "ClientDataSet1: Spaltennummer 4 außerhalb des Bereichs");
+    Datenmenge.Close();
+    EXPECT_EQ(Fehlermeldung([&] { Datenmenge.Spaltennummer("ID"); }),
+              "ClientDataSet1: Operation bei geschlossener Datenmenge nicht ausführbar");
+    EXPECT_EQ(Fehlermeldung([&] { Datenmenge.FeldAlsInteger(std::size_t{0}); }),
+              "ClientDataSet1: Operation bei geschlossener Datenmenge nicht ausführbar");
+}
+
 TEST(ClientDataSet, TextOhneZahlIstKeinInteger) {
     auto Datenmenge = Geoeffnet({{Text("X")}, {}, {Zeile({std::string("12a")})}});
     Datenmenge.First();
