@@ -16,6 +16,7 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <memory>
 #include <system_error>
 
 namespace RSTabelle {
@@ -32,12 +33,8 @@ std::int32_t Begrenzt(std::int64_t Wert) {
 
 // Halves go to the even neighbour, independent of the floating-point rounding mode.
 std::int32_t HalbGeradeGerundet(double Wert) {
-    // Whole numbers, all that the discipline table holds, need no rounding.
-    if (Wert >= Kleinste && Wert <= Groesste) {
-        const auto Ganz = static_cast<std::int32_t>(Wert);
-        if (static_cast<double>(Ganz) == Wert) {
-            return Ganz;
-        }
+    if (const auto Ganz = AlsGanzeZahl(Wert)) {
+        return *Ganz;
     }
     if (std::isnan(Wert)) {
         return 0;
@@ -65,7 +62,14 @@ std::optional<std::int32_t> TextAlsZahl(std::string_view Text) {
     return ZahlAusText<std::int32_t>(Text);
 }
 
-std::vector<std::uint8_t> DateiLesen(const std::filesystem::path& Datei) {
+// A file's bytes, in memory that is not zeroed first: the read fills all of it.
+struct TDateiinhalt {
+    std::unique_ptr<std::uint8_t[]> Puffer;
+    std::size_t Groesse = 0;
+    [[nodiscard]] std::span<const std::uint8_t> Bytes() const { return {Puffer.get(), Groesse}; }
+};
+
+TDateiinhalt DateiLesen(const std::filesystem::path& Datei) {
     std::error_code Fehler;
     const auto Groesse = std::filesystem::file_size(Datei, Fehler);
     if (Fehler) {
@@ -74,13 +78,15 @@ std::vector<std::uint8_t> DateiLesen(const std::filesystem::path& Datei) {
     if (Groesse > MaxDateigroesse) {
         throw TPaketFehler("File " + Datei.string() + " is larger than 64 MiB.");
     }
-    std::vector<std::uint8_t> Bytes(static_cast<std::size_t>(Groesse));
+    TDateiinhalt Inhalt{std::unique_ptr<std::uint8_t[]>(new std::uint8_t[Groesse]),
+                        static_cast<std::size_t>(Groesse)};
     std::ifstream Strom(Datei, std::ios::binary);
-    Strom.read(reinterpret_cast<char*>(Bytes.data()), static_cast<std::streamsize>(Bytes.size()));
-    if (!Strom || Strom.gcount() != static_cast<std::streamsize>(Bytes.size())) {
+    Strom.read(reinterpret_cast<char*>(Inhalt.Puffer.get()),
+               static_cast<std::streamsize>(Inhalt.Groesse));
+    if (!Strom || Strom.gcount() != static_cast<std::streamsize>(Inhalt.Groesse)) {
         throw TPaketFehler("Cannot read file " + Datei.string() + ".");
     }
-    return Bytes;
+    return Inhalt;
 }
 
 } // namespace
@@ -93,7 +99,7 @@ const std::string& TClientDataSet::Name() const {
 
 void TClientDataSet::LoadFromFile(const std::filesystem::path& Datei) {
     Close();
-    LoadFromBytes(DateiLesen(Datei));
+    LoadFromBytes(DateiLesen(Datei).Bytes());
 }
 
 void TClientDataSet::LoadFromBytes(std::span<const std::uint8_t> Bytes) {
@@ -161,7 +167,7 @@ void TClientDataSet::Next() {
     }
 }
 
-std::int32_t TClientDataSet::WertAlsInteger(std::size_t Stelle) const {
+std::int32_t TClientDataSet::WertUmgewandelt(std::size_t Stelle) const {
     switch (FWerte.Art(Stelle)) {
     case TZeilenwerte::TArt::Ganzzahl:
         return Begrenzt(FWerte.Ganzzahl(Stelle));

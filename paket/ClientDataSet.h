@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -19,6 +20,18 @@
 namespace RSTabelle {
 
 struct TAktuelleZeilen;
+
+// The float as a 32-bit integer when it is one; whole numbers are all the discipline table holds.
+inline std::optional<std::int32_t> AlsGanzeZahl(double Wert) {
+    if (Wert >= std::numeric_limits<std::int32_t>::min() &&
+        Wert <= std::numeric_limits<std::int32_t>::max()) {
+        const auto Ganz = static_cast<std::int32_t>(Wert);
+        if (static_cast<double>(Ganz) == Wert) {
+            return Ganz;
+        }
+    }
+    return std::nullopt;
+}
 
 // Errors of the table object; what() is "<name>: <message>" in UTF-8.
 class TDatenmengenFehler : public std::runtime_error {
@@ -106,7 +119,16 @@ private:
     }
     std::size_t SpaltenindexSuchen(std::string_view Spaltenname) const;
     std::optional<std::size_t> GefaltetSuchen(std::string_view Spaltenname) const;
-    std::int32_t WertAlsInteger(std::size_t Stelle) const;
+    // The table's usual value, a whole number in a float, is read inline; the rest out of line.
+    std::int32_t WertAlsInteger(std::size_t Stelle) const {
+        if (FWerte.Art(Stelle) == TZeilenwerte::TArt::Gleitkomma) {
+            if (const auto Ganz = AlsGanzeZahl(FWerte.Gleitzahl(Stelle))) {
+                return *Ganz;
+            }
+        }
+        return WertUmgewandelt(Stelle);
+    }
+    std::int32_t WertUmgewandelt(std::size_t Stelle) const;
     std::u16string WertAlsText(std::size_t Stelle) const;
 
     std::string FName;
