@@ -19,7 +19,8 @@ constexpr std::array<char16_t, 32> Obere = {
 constexpr std::array<char16_t, 256> ZeichenVonByte = [] {
     std::array<char16_t, 256> Zeichen{};
     for (std::size_t Byte = 0; Byte < Zeichen.size(); ++Byte) {
-        Zeichen[Byte] = Byte >= 0x80 && Byte < 0xA0 ? Obere[Byte - 0x80] : static_cast<char16_t>(Byte);
+        Zeichen[Byte] =
+            Byte >= 0x80 && Byte < 0xA0 ? Obere[Byte - 0x80] : static_cast<char16_t>(Byte);
     }
     return Zeichen;
 }();

@@ -122,10 +122,10 @@ const TDisziplin& TDisziplinenListe::Items(int Index) const {
     return *FItems.at(static_cast<std::size_t>(Index));
 }
 
-void TDisziplinenListe::Sort(const TVergleich& Vergleich) {
+void TDisziplinenListe::Sort(TVergleich Vergleich) {
     std::sort(FItems.begin(), FItems.end(),
-              [&Vergleich](const std::unique_ptr<TDisziplin>& A,
-                           const std::unique_ptr<TDisziplin>& B) { return Vergleich(*A, *B) < 0; });
+              [Vergleich](const std::unique_ptr<TDisziplin>& A,
+                          const std::unique_ptr<TDisziplin>& B) { return Vergleich(*A, *B) < 0; });
 }
 
 } // namespace RSDisziplinen

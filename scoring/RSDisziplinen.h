@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -57,8 +56,8 @@ public:
     std::u16string BezeichnungLang() const;
     bool IstAltersklassenabhaengig() const;
     // Points in hundredths for one gender, never negative.
-    std::int32_t PunkteBerechnungHun(std::int32_t Zeit, std::int32_t Strafpunkte, std::int32_t Platz,
-                                     bool weiblich) const;
+    std::int32_t PunkteBerechnungHun(std::int32_t Zeit, std::int32_t Strafpunkte,
+                                     std::int32_t Platz, bool weiblich) const;
 
 private:
     std::int32_t GetVariablenW(int Index) const;
@@ -84,14 +83,15 @@ int DisziplinenVergleich(const TDisziplin& A, const TDisziplin& B);
 // Ordered list, indexed from 0, that owns its records.
 class TDisziplinenListe {
 public:
-    using TVergleich = std::function<int(const TDisziplin&, const TDisziplin&)>;
+    // A plain function, so that the sort calls it directly.
+    using TVergleich = int (*)(const TDisziplin&, const TDisziplin&);
 
     void Add(std::unique_ptr<TDisziplin> Disziplin);
     int Count() const;
     TDisziplin& Items(int Index);
     const TDisziplin& Items(int Index) const;
     // Unstable sort; records that compare equal end in no particular order.
-    void Sort(const TVergleich& Vergleich);
+    void Sort(TVergleich Vergleich);
 
 private:
     std::vector<std::unique_ptr<TDisziplin>> FItems;
