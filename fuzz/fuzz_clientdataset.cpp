@@ -1,5 +1,6 @@
 // The table object on arbitrary bytes: open, then walk every current row reading every column
-// as integer and as text, by its own name, in upper case and by a name that does not exist.
+// as integer and as text, by its own name, in upper case and by a name that does not exist, and
+// by column number where the name has one.
 #include "paket/ClientDataSet.h"
 
 #include <cstdlib>
@@ -8,14 +9,22 @@
 
 namespace {
 
+// By name and, where the name has a column, by its number: both reads must agree.
 void Lesen(const RSTabelle::TClientDataSet& Datenmenge, const std::string& Name) {
+    const auto Nummer = Datenmenge.Spaltennummer(Name);
     try {
-        Datenmenge.FeldAlsInteger(Name);
+        const auto Zahl = Datenmenge.FeldAlsInteger(Name);
+        if (Nummer && Datenmenge.FeldAlsInteger(*Nummer) != Zahl) {
+            std::abort();
+        }
     } catch (const RSTabelle::TDatenmengenFehler&) {
         // text that is no number, or a name that is missing
     }
     try {
-        Datenmenge.FeldAlsText(Name);
+        const auto Text = Datenmenge.FeldAlsText(Name);
+        if (Nummer && Datenmenge.FeldAlsText(*Nummer) != Text) {
+            std::abort();
+        }
     } catch (const RSTabelle::TDatenmengenFehler&) {
         // a name that is missing
     }
