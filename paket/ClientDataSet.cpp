@@ -78,8 +78,8 @@ TDateiinhalt DateiLesen(const std::filesystem::path& Datei) {
     if (Groesse > MaxDateigroesse) {
         throw TPaketFehler("File " + Datei.string() + " is larger than 64 MiB.");
     }
-    TDateiinhalt Inhalt{std::unique_ptr<std::uint8_t[]>(new std::uint8_t[Groesse]),
-                        static_cast<std::size_t>(Groesse)};
+    const auto Bytezahl = static_cast<std::size_t>(Groesse); // at most 64 MiB
+    TDateiinhalt Inhalt{std::unique_ptr<std::uint8_t[]>(new std::uint8_t[Bytezahl]), Bytezahl};
     std::ifstream Strom(Datei, std::ios::binary);
     Strom.read(reinterpret_cast<char*>(Inhalt.Puffer.get()),
                static_cast<std::streamsize>(Inhalt.Groesse));
