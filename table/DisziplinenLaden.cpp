@@ -29,7 +29,7 @@ enum TLesespalte : std::size_t {
     Formel,
     Optionen,
     ErsteVariable,
-    Spaltenzahl = ErsteVariable + 2 * RSDisziplinen::TBerechnungsVariablen::Anzahl
+    Spaltenzahl = ErsteVariable + 2 * std::size_t{RSDisziplinen::TBerechnungsVariablen::Anzahl}
 };
 template <typename TSpalte> using TLesespalten = std::array<TSpalte, Spaltenzahl>;
 
