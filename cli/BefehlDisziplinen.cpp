@@ -2,6 +2,7 @@
 #include "cli/Aufruf.h"
 #include "cli/Befehle.h"
 #include "cli/DateiZugriff.h"
+#include "cli/Textausgabe.h"
 #include "paket/Textkodierung.h"
 #include "table/TabelleLaden.h"
 
@@ -36,7 +37,10 @@ void DisziplinenAuflisten(const TDisziplinenOptionen& Optionen) {
         RSTabelle::DisziplinenLadenSortiert(Optionen.Tabelle);
     const std::u16string Suche = Kleingeschrieben(RSTabelle::Utf8ZuUtf16(Optionen.Suche));
     std::string Text;
-    nlohmann::json Json = nlohmann::json::array();
+    RSJson::TJsonSchreiber Json(Text, JsonEinzug);
+    if (Optionen.Json) {
+        Json.ListeBeginnen();
+    }
     for (int Nummer = 0; Nummer < Liste.Count(); ++Nummer) {
         const RSDisziplinen::TDisziplin& Disziplin = Liste.Items(Nummer);
         const std::u16string Bezeichnung = Disziplin.BezeichnungLang();
@@ -45,12 +49,16 @@ void DisziplinenAuflisten(const TDisziplinenOptionen& Optionen) {
             continue;
         }
         if (Optionen.Json) {
-            Json.push_back(RSJson::DisziplinJson(Nummer, Disziplin));
+            RSJson::DisziplinJson(Json, Nummer, Disziplin);
         } else {
             Text += std::to_string(Nummer) + '\t' + RSTabelle::Utf16ZuUtf8(Bezeichnung) + '\n';
         }
     }
-    AusgabeSchreiben({}, Optionen.Json ? Json.dump(2) + '\n' : Text);
+    if (Optionen.Json) {
+        Json.ListeBeenden();
+        Text += '\n';
+    }
+    AusgabeSchreiben({}, Text);
 }
 
 } // namespace

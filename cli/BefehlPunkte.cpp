@@ -56,8 +56,10 @@ void PunkteAnzeigen(const TPunkteOptionen& Optionen) {
         RSTabelle::DisziplinenLadenSortiert(Optionen.Tabelle);
     const RSDisziplinen::TDisziplin& Disziplin = DisziplinBenoetigen(Liste, Optionen.Disziplin);
     if (Optionen.Json) {
-        AusgabeSchreiben({}, RSJson::ErgebnisJson(Disziplin, Zeit, Optionen.Strafpunkte).dump(2) +
-                                 '\n');
+        std::string Text;
+        RSJson::TJsonSchreiber Json(Text, JsonEinzug);
+        RSJson::ErgebnisJson(Json, Disziplin, Zeit, Optionen.Strafpunkte);
+        AusgabeSchreiben({}, Text + '\n');
         return;
     }
     const TAnzeige Anzeige{RSTabelle::Utf16ZuUtf8(Disziplin.BezeichnungLang()), Zeit,

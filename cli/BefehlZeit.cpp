@@ -34,10 +34,10 @@ void ZielzeitAnzeigen(const TZeitOptionen& Optionen) {
     const auto ZeitW = TZielzeiten(Disziplin, true, Optionen.Strafpunkte).LangsamsteZeit(Punkte);
     const auto ZeitM = TZielzeiten(Disziplin, false, Optionen.Strafpunkte).LangsamsteZeit(Punkte);
     if (Optionen.Json) {
-        AusgabeSchreiben(
-            {},
-            RSJson::ZielzeitJson(Disziplin, Punkte, Optionen.Strafpunkte, ZeitW, ZeitM).dump(2) +
-                '\n');
+        std::string Text;
+        RSJson::TJsonSchreiber Json(Text, JsonEinzug);
+        RSJson::ZielzeitJson(Json, Disziplin, Punkte, Optionen.Strafpunkte, ZeitW, ZeitM);
+        AusgabeSchreiben({}, Text + '\n');
         return;
     }
     AusgabeSchreiben({}, "Disziplin:      " + RSTabelle::Utf16ZuUtf8(Disziplin.BezeichnungLang()) +

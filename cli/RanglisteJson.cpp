@@ -1,39 +1,48 @@
 #include "cli/RanglisteAusgabe.h"
 
 #include "json/Rangliste.h"
-#include <nlohmann/json.hpp>
 
 namespace RSKommandozeile {
 
 namespace {
 
-using TJson = nlohmann::ordered_json;
-
-TJson NichtGewertet(const std::vector<RSRangliste::TNichtGewertet>& Zeilen) {
-    TJson Eintraege = TJson::array();
+// The rows that could not be ranked, as a block of their own after the groups.
+void NichtGewertet(RSJson::TJsonSchreiber& Json,
+                   const std::vector<RSRangliste::TNichtGewertet>& Zeilen) {
+    Json.ObjektBeginnen();
+    Json.Schluessel("wertung").Text("Nicht gewertet");
+    Json.Schluessel("geschlecht").Null();
+    Json.Schluessel("anzahl_gewertet").Null();
+    Json.Schluessel("disziplinen").ListeBeginnen().ListeBeenden();
+    Json.Schluessel("plaetze").ListeBeginnen().ListeBeenden();
+    Json.Schluessel("nicht_gewertet").ListeBeginnen();
     for (const RSRangliste::TNichtGewertet& Eintrag : Zeilen) {
-        Eintraege.push_back({{"zeile", Eintrag.Zeile},
-                             {"name", Eintrag.Name},
-                             {"disziplin", Eintrag.Disziplin},
-                             {"grund", Eintrag.Grund}});
+        Json.ObjektBeginnen();
+        Json.Schluessel("zeile").Zahl(static_cast<std::int64_t>(Eintrag.Zeile));
+        Json.Schluessel("name").Text(Eintrag.Name);
+        Json.Schluessel("disziplin").Text(Eintrag.Disziplin);
+        Json.Schluessel("grund").Text(Eintrag.Grund);
+        Json.ObjektBeenden();
     }
-    return {{"wertung", "Nicht gewertet"}, {"geschlecht", nullptr},
-            {"anzahl_gewertet", nullptr},  {"disziplinen", TJson::array()},
-            {"plaetze", TJson::array()},   {"nicht_gewertet", Eintraege}};
+    Json.ListeBeenden();
+    Json.ObjektBeenden();
 }
 
 } // namespace
 
+// Names come from the user's file: bytes that are no UTF-8 become U+FFFD instead of an error.
 std::string RanglisteJson(const RSRangliste::TRangliste& Rangliste) {
-    TJson Json = TJson::array();
+    std::string Text;
+    RSJson::TJsonSchreiber Json(Text, 2);
+    Json.ListeBeginnen();
     for (const RSRangliste::TWertungsblock& Wertungsblock : Rangliste.Bloecke) {
-        Json.push_back(RSJson::WertungsblockJson(Wertungsblock));
+        RSJson::WertungsblockJson(Json, Wertungsblock);
     }
     if (!Rangliste.NichtGewertet.empty()) {
-        Json.push_back(NichtGewertet(Rangliste.NichtGewertet));
+        NichtGewertet(Json, Rangliste.NichtGewertet);
     }
-    // Names come from the user's file: bytes that are no UTF-8 become U+FFFD instead of an error.
-    return Json.dump(2, ' ', false, TJson::error_handler_t::replace) + '\n';
+    Json.ListeBeenden();
+    return Text + '\n';
 }
 
 } // namespace RSKommandozeile

@@ -12,6 +12,9 @@ std::string PunkteText(std::int32_t Hundertstel);
 // Two decimals after Dezimalzeichen, no grouping, as spreadsheets read it: "1234,56" or "1234.56".
 std::string DezimalText(std::int32_t Hundertstel, char Dezimalzeichen);
 
+// Spaces per level of the JSON that the commands print with --json.
+constexpr int JsonEinzug = 2;
+
 // "m:ss,hh" as the window writes it.
 std::string ZeitText(std::int32_t Hundertstel);
 

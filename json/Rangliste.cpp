@@ -1,38 +1,60 @@
 #include "json/Rangliste.h"
 
+#include <cstddef>
+
 namespace RSJson {
 
 namespace {
 
-using TJson = nlohmann::ordered_json;
-
-TJson Platzierung(const RSRangliste::TPlatzierung& Platz,
-                  const std::vector<std::string>& Disziplinen) {
-    TJson Punkte = TJson::array();
-    TJson Disqualifiziert = TJson::array();
-    for (std::size_t Spalte = 0; Spalte < Platz.Punkte.size(); ++Spalte) {
-        const auto& Zelle = Platz.Punkte[Spalte];
-        Punkte.push_back(Zelle ? TJson(Zelle->Punkte) : TJson());
-        if (Zelle && Zelle->Disqualifiziert) {
-            Disqualifiziert.push_back(Disziplinen[Spalte]);
+void Platzierung(TJsonSchreiber& Json, const RSRangliste::TPlatzierung& Platz,
+                 const std::vector<std::string>& Disziplinen) {
+    Json.ObjektBeginnen();
+    Json.Schluessel("platz").Zahl(Platz.Platz);
+    Json.Schluessel("name").Text(Platz.Name);
+    Json.Schluessel("gliederung").Text(Platz.Gliederung);
+    Json.Schluessel("summe").Zahl(Platz.Summe);
+    Json.Schluessel("punkte").ListeBeginnen();
+    for (const auto& Zelle : Platz.Punkte) {
+        if (Zelle) {
+            Json.Zahl(Zelle->Punkte);
+        } else {
+            Json.Null();
         }
     }
-    return {{"platz", Platz.Platz}, {"name", Platz.Name}, {"gliederung", Platz.Gliederung},
-            {"summe", Platz.Summe}, {"punkte", Punkte},   {"dq", Disqualifiziert}};
+    Json.ListeBeenden();
+    Json.Schluessel("dq").ListeBeginnen();
+    for (std::size_t Spalte = 0; Spalte < Platz.Punkte.size(); ++Spalte) {
+        if (Platz.Punkte[Spalte] && Platz.Punkte[Spalte]->Disqualifiziert) {
+            Json.Text(Disziplinen[Spalte]);
+        }
+    }
+    Json.ListeBeenden();
+    Json.ObjektBeenden();
 }
 
 } // namespace
 
-nlohmann::ordered_json WertungsblockJson(const RSRangliste::TWertungsblock& Block) {
-    TJson Plaetze = TJson::array();
-    for (const RSRangliste::TPlatzierung& Platz : Block.Plaetze) {
-        Plaetze.push_back(Platzierung(Platz, Block.Disziplinen));
+void WertungsblockJson(TJsonSchreiber& Json, const RSRangliste::TWertungsblock& Block) {
+    Json.ObjektBeginnen();
+    Json.Schluessel("wertung").Text(Block.Wertung);
+    Json.Schluessel("geschlecht").Text(Block.Weiblich ? "w" : "m");
+    Json.Schluessel("anzahl_gewertet");
+    if (Block.AnzahlGewertet) {
+        Json.Zahl(*Block.AnzahlGewertet);
+    } else {
+        Json.Null();
     }
-    return {{"wertung", Block.Wertung},
-            {"geschlecht", Block.Weiblich ? "w" : "m"},
-            {"anzahl_gewertet", Block.AnzahlGewertet ? TJson(*Block.AnzahlGewertet) : TJson()},
-            {"disziplinen", Block.Disziplinen},
-            {"plaetze", Plaetze}};
+    Json.Schluessel("disziplinen").ListeBeginnen();
+    for (const std::string& Disziplin : Block.Disziplinen) {
+        Json.Text(Disziplin);
+    }
+    Json.ListeBeenden();
+    Json.Schluessel("plaetze").ListeBeginnen();
+    for (const RSRangliste::TPlatzierung& Platz : Block.Plaetze) {
+        Platzierung(Json, Platz, Block.Disziplinen);
+    }
+    Json.ListeBeenden();
+    Json.ObjektBeenden();
 }
 
 } // namespace RSJson

@@ -4,12 +4,12 @@
 
 #include "ranking/Rangliste.h"
 
-#include <nlohmann/json.hpp>
+#include "json/JsonSchreiber.h"
 
 namespace RSJson {
 
 // wertung, geschlecht, anzahl_gewertet (null: every discipline counts), disziplinen, plaetze
 // with platz, name, gliederung, summe, punkte (per discipline, null where not swum) and dq.
-nlohmann::ordered_json WertungsblockJson(const RSRangliste::TWertungsblock& Block);
+void WertungsblockJson(TJsonSchreiber& Json, const RSRangliste::TWertungsblock& Block);
 
 } // namespace RSJson

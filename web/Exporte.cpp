@@ -1,8 +1,8 @@
 // The functions that JavaScript calls (modul.js): texts in as UTF-8, one JSON text out. The answer
 // stays valid until the next call; JavaScript reads it at once.
-#include "web/JsonText.h"
 #include "web/Rechner.h"
 
+#include "json/JsonSchreiber.h"
 #include <cstddef>
 #include <cstdint>
 #include <emscripten/emscripten.h>
@@ -18,11 +18,12 @@ std::string Antwort;
 template <typename TAufruf> const char* Antworten(TAufruf Aufruf) {
     Antwort.clear();
     try {
-        RSWeb::JsonAnhaengen(Aufruf(), Antwort);
+        RSJson::TJsonSchreiber Json(Antwort);
+        Aufruf(Json);
     } catch (const std::exception& Grund) {
         Antwort.clear();
-        RSWeb::JsonAnhaengen(RSWeb::Fehler("", std::string("Interner Fehler: ") + Grund.what()),
-                             Antwort);
+        RSJson::TJsonSchreiber Json(Antwort);
+        RSWeb::Fehler(Json, "", std::string("Interner Fehler: ") + Grund.what());
     }
     return Antwort.c_str();
 }
@@ -32,29 +33,32 @@ template <typename TAufruf> const char* Antworten(TAufruf Aufruf) {
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE const char* tessaro_laden(const std::uint8_t* Paket, std::size_t Laenge) {
-    return Antworten([&] { return Rechner.Laden({Paket, Laenge}); });
+    return Antworten([&](RSJson::TJsonSchreiber& Json) { Rechner.Laden(Json, {Paket, Laenge}); });
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tessaro_disziplinen() {
-    return Antworten([] { return Rechner.Disziplinen(); });
+    return Antworten([](RSJson::TJsonSchreiber& Json) { Rechner.Disziplinen(Json); });
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tessaro_punkte(const char* Disziplin, const char* Zeit,
                                                 const char* Strafpunkte) {
-    return Antworten([&] { return Rechner.Punkte(Disziplin, Zeit, Strafpunkte); });
+    return Antworten(
+        [&](RSJson::TJsonSchreiber& Json) { Rechner.Punkte(Json, Disziplin, Zeit, Strafpunkte); });
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tessaro_zeit(const char* Disziplin, const char* Punkte,
                                               const char* Strafpunkte) {
-    return Antworten([&] { return Rechner.Zeit(Disziplin, Punkte, Strafpunkte); });
+    return Antworten(
+        [&](RSJson::TJsonSchreiber& Json) { Rechner.Zeit(Json, Disziplin, Punkte, Strafpunkte); });
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tessaro_mehrkampf(const char* Gruppe, const char* Geschlecht,
                                                    const char* Zeiten) {
-    return Antworten([&] { return Rechner.Mehrkampf(Gruppe, Geschlecht, Zeiten); });
+    return Antworten(
+        [&](RSJson::TJsonSchreiber& Json) { Rechner.Mehrkampf(Json, Gruppe, Geschlecht, Zeiten); });
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tessaro_zeit_lesen(const char* Text) {
-    return Antworten([&] { return RSWeb::TRechner::ZeitLesen(Text); });
+    return Antworten([&](RSJson::TJsonSchreiber& Json) { RSWeb::TRechner::ZeitLesen(Json, Text); });
 }
 }

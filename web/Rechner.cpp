@@ -13,6 +13,7 @@
 #include "json/Rangliste.h"
 #include <algorithm>
 #include <charconv>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -43,8 +44,9 @@ std::optional<std::int32_t> StrafpunkteLesen(std::string_view Text) {
     return Wert;
 }
 
-nlohmann::json ZeitFehler(std::string_view Text, const std::string& Erwartet) {
-    return Fehler("zeit", "Zeit " + Zitat(Text) + " ist keine Zeit " + Erwartet + ".");
+void ZeitFehler(RSJson::TJsonSchreiber& Antwort, std::string_view Text, std::string_view Erwartet) {
+    Fehler(Antwort, "zeit",
+           "Zeit " + Zitat(Text) + " ist keine Zeit " + std::string(Erwartet) + ".");
 }
 
 // What rspunkte reads as a time.
@@ -66,88 +68,95 @@ DisziplinenDerGruppe(const RSDisziplinen::TDisziplinenListe& Liste, std::string_
 
 } // namespace
 
-nlohmann::json Fehler(std::string_view Feld, const std::string& Meldung) {
-    return {{"fehler", Meldung}, {"feld", Feld}};
+void Fehler(RSJson::TJsonSchreiber& Antwort, std::string_view Feld, std::string_view Meldung) {
+    Antwort.ObjektBeginnen();
+    Antwort.Schluessel("feld").Text(Feld);
+    Antwort.Schluessel("fehler").Text(Meldung);
+    Antwort.ObjektBeenden();
 }
 
-nlohmann::json TRechner::Laden(std::span<const std::uint8_t> Paket) {
+void TRechner::Laden(RSJson::TJsonSchreiber& Antwort, std::span<const std::uint8_t> Paket) {
     RSDisziplinen::TDisziplinenListe Liste;
     try {
         RSTabelle::DisziplinenLaden(Liste, Paket);
     } catch (const std::runtime_error& Grund) {
-        return Fehler("tabelle",
-                      std::string("Die Tabelle kann nicht geladen werden: ") + Grund.what());
+        Fehler(Antwort, "tabelle",
+               std::string("Die Tabelle kann nicht geladen werden: ") + Grund.what());
+        return;
     }
     Liste.Sort(RSDisziplinen::DisziplinenVergleich);
     FTabelle = std::make_unique<TTabelle>(std::move(Liste));
-    return {{"disziplinen", FTabelle->Liste.Count()}};
+    Antwort.ObjektBeginnen().Schluessel("disziplinen").Zahl(FTabelle->Liste.Count());
+    Antwort.ObjektBeenden();
 }
 
-nlohmann::json TRechner::Disziplinen() const {
-    nlohmann::json Liste = nlohmann::json::array();
+void TRechner::Disziplinen(RSJson::TJsonSchreiber& Antwort) const {
+    Antwort.ListeBeginnen();
     for (int Nummer = 0; FTabelle && Nummer < FTabelle->Liste.Count(); ++Nummer) {
-        Liste.push_back(RSJson::DisziplinJson(Nummer, FTabelle->Liste.Items(Nummer)));
+        RSJson::DisziplinJson(Antwort, Nummer, FTabelle->Liste.Items(Nummer));
     }
-    return Liste;
+    Antwort.ListeBeenden();
 }
 
-std::optional<TRechner::TGrundlage> TRechner::GrundlageLesen(std::string_view Disziplin,
-                                                             std::string_view Strafpunkte,
-                                                             nlohmann::json& Antwort) const {
+std::optional<TRechner::TGrundlage> TRechner::GrundlageLesen(RSJson::TJsonSchreiber& Antwort,
+                                                             std::string_view Disziplin,
+                                                             std::string_view Strafpunkte) const {
     const RSDisziplinen::TDisziplin* Gefunden =
         FTabelle ? FTabelle->Suche.Finden(Disziplin) : nullptr;
     if (Gefunden == nullptr) {
         const int Anzahl = FTabelle ? FTabelle->Liste.Count() : 0;
-        Antwort = Fehler("disziplin",
-                         "Disziplin " + Zitat(Disziplin) +
-                             (Anzahl == 0 ? " nicht gefunden: die Tabelle enthält keine Disziplin."
-                                          : " nicht gefunden: erwartet wird die lange Bezeichnung "
-                                            "oder die NR von 0 bis " +
-                                                std::to_string(Anzahl - 1) + "."));
+        Fehler(Antwort, "disziplin",
+               "Disziplin " + Zitat(Disziplin) +
+                   (Anzahl == 0 ? " nicht gefunden: die Tabelle enthält keine Disziplin."
+                                : " nicht gefunden: erwartet wird die lange Bezeichnung "
+                                  "oder die NR von 0 bis " +
+                                      std::to_string(Anzahl - 1) + "."));
         return std::nullopt;
     }
     const std::optional<std::int32_t> SP = StrafpunkteLesen(Strafpunkte);
     if (!SP) {
-        Antwort = Fehler("strafpunkte", "Strafpunkte " + Zitat(Strafpunkte) +
-                                            ": erwartet wird eine ganze Zahl von -6 bis 9999.");
+        Fehler(Antwort, "strafpunkte",
+               "Strafpunkte " + Zitat(Strafpunkte) +
+                   ": erwartet wird eine ganze Zahl von -6 bis 9999.");
         return std::nullopt;
     }
     return TGrundlage{Gefunden, *SP};
 }
 
-nlohmann::json TRechner::Punkte(std::string_view Disziplin, std::string_view Zeit,
-                                std::string_view Strafpunkte) const {
-    nlohmann::json Antwort;
-    const std::optional<TGrundlage> Grundlage = GrundlageLesen(Disziplin, Strafpunkte, Antwort);
+void TRechner::Punkte(RSJson::TJsonSchreiber& Antwort, std::string_view Disziplin,
+                      std::string_view Zeit, std::string_view Strafpunkte) const {
+    const std::optional<TGrundlage> Grundlage = GrundlageLesen(Antwort, Disziplin, Strafpunkte);
     if (!Grundlage) {
-        return Antwort;
+        return;
     }
     const std::optional<std::int32_t> Hundertstel =
         RSBerechnung::ZeitLesen(RSTabelle::Utf8ZuUtf16(Zeit));
     if (!Hundertstel) {
-        return ZeitFehler(Zeit, StrengeZeitform);
+        ZeitFehler(Antwort, Zeit, StrengeZeitform);
+        return;
     }
-    return RSJson::ErgebnisJson(*Grundlage->Disziplin, *Hundertstel, Grundlage->Strafpunkte);
+    RSJson::ErgebnisJson(Antwort, *Grundlage->Disziplin, *Hundertstel, Grundlage->Strafpunkte);
 }
 
-nlohmann::json TRechner::Zeit(std::string_view Disziplin, std::string_view Punkte,
-                              std::string_view Strafpunkte) const {
-    nlohmann::json Antwort;
-    const std::optional<TGrundlage> Grundlage = GrundlageLesen(Disziplin, Strafpunkte, Antwort);
+void TRechner::Zeit(RSJson::TJsonSchreiber& Antwort, std::string_view Disziplin,
+                    std::string_view Punkte, std::string_view Strafpunkte) const {
+    const std::optional<TGrundlage> Grundlage = GrundlageLesen(Antwort, Disziplin, Strafpunkte);
     if (!Grundlage) {
-        return Antwort;
+        return;
     }
     const std::optional<std::int32_t> Ziel =
         RSBerechnung::PunkteLesen(RSTabelle::Utf8ZuUtf16(Punkte));
     if (!Ziel) {
-        return Fehler("punkte", "Punkte " + Zitat(Punkte) +
-                                    ": erwartet wird eine Punktzahl wie 1000, 987,5 oder 987.55 "
-                                    "(höchstens zwei Nachkommastellen, kein Vorzeichen).");
+        Fehler(Antwort, "punkte",
+               "Punkte " + Zitat(Punkte) +
+                   ": erwartet wird eine Punktzahl wie 1000, 987,5 oder 987.55 "
+                   "(höchstens zwei Nachkommastellen, kein Vorzeichen).");
+        return;
     }
     const RSDisziplinen::TDisziplin& Gefunden = *Grundlage->Disziplin;
     using RSDisziplinen::TZielzeiten;
-    return RSJson::ZielzeitJson(
-        Gefunden, *Ziel, Grundlage->Strafpunkte,
+    RSJson::ZielzeitJson(
+        Antwort, Gefunden, *Ziel, Grundlage->Strafpunkte,
         TZielzeiten(Gefunden, true, Grundlage->Strafpunkte).LangsamsteZeit(*Ziel),
         TZielzeiten(Gefunden, false, Grundlage->Strafpunkte).LangsamsteZeit(*Ziel));
 }
@@ -165,25 +174,29 @@ TRechner::DisziplinInGruppe(std::span<const RSDisziplinen::TDisziplin* const> Gr
     return std::find(Gruppe.begin(), Gruppe.end(), Gefunden) != Gruppe.end() ? Gefunden : nullptr;
 }
 
-nlohmann::json TRechner::Mehrkampf(std::string_view Gruppe, std::string_view Geschlecht,
-                                   std::string_view Zeiten) const {
+void TRechner::Mehrkampf(RSJson::TJsonSchreiber& Antwort, std::string_view Gruppe,
+                         std::string_view Geschlecht, std::string_view Zeiten) const {
     const bool Weiblich = Geschlecht == "w";
     if (!Weiblich && Geschlecht != "m") {
-        return Fehler("geschlecht",
-                      "Geschlecht " + Zitat(Geschlecht) + ": erwartet wird w oder m.");
+        Fehler(Antwort, "geschlecht",
+               "Geschlecht " + Zitat(Geschlecht) + ": erwartet wird w oder m.");
+        return;
     }
     const std::vector<const RSDisziplinen::TDisziplin*> Disziplinen =
         FTabelle ? DisziplinenDerGruppe(FTabelle->Liste, Gruppe)
                  : std::vector<const RSDisziplinen::TDisziplin*>{};
     if (Disziplinen.empty()) {
-        return Fehler("gruppe", "Wertung " + Zitat(Gruppe) +
-                                    " nicht gefunden: erwartet wird eine Wertung wie "
-                                    "„RW2014 -E- AK 12“.");
+        Fehler(Antwort, "gruppe",
+               "Wertung " + Zitat(Gruppe) +
+                   " nicht gefunden: erwartet wird eine Wertung wie „RW2014 -E- AK 12“.");
+        return;
     }
     const nlohmann::json Eingabe = nlohmann::json::parse(Zeiten, nullptr, false);
     if (!Eingabe.is_object() || Eingabe.empty()) {
-        return Fehler("zeiten", "Zeiten: erwartet wird ein Objekt mit mindestens einer Disziplin "
-                                "und ihrer Zeit, z. B. {\"50m Hindernisschwimmen\": \"0:35,00\"}.");
+        Fehler(Antwort, "zeiten",
+               "Zeiten: erwartet wird ein Objekt mit mindestens einer Disziplin und ihrer Zeit, "
+               "z. B. {\"50m Hindernisschwimmen\": \"0:35,00\"}.");
+        return;
     }
     std::vector<RSRangliste::TStart> Starts;
     for (const auto& [Schluessel, Wert] : Eingabe.items()) {
@@ -192,32 +205,40 @@ nlohmann::json TRechner::Mehrkampf(std::string_view Gruppe, std::string_view Ges
         Start.Weiblich = Weiblich;
         Start.Disziplin = DisziplinInGruppe(Disziplinen, Schluessel);
         if (Start.Disziplin == nullptr) {
-            return Fehler("disziplin", "Disziplin " + Zitat(Schluessel) +
-                                           " gehört nicht zur Wertung " + Zitat(Gruppe) + ".");
+            Fehler(Antwort, "disziplin",
+                   "Disziplin " + Zitat(Schluessel) + " gehört nicht zur Wertung " + Zitat(Gruppe) +
+                       ".");
+            return;
         }
         const std::string Text = Wert.is_string() ? Wert.get<std::string>() : Wert.dump();
         Start.Zeit = RSBerechnung::ZeitLesen(RSTabelle::Utf8ZuUtf16(Text));
         if (!Start.Zeit) {
-            return ZeitFehler(Text, StrengeZeitform);
+            ZeitFehler(Antwort, Text, StrengeZeitform);
+            return;
         }
         Starts.push_back(std::move(Start));
     }
     const RSRangliste::TRangliste Rangliste = RSRangliste::RanglisteBilden(Starts, std::nullopt);
     if (!Rangliste.NichtGewertet.empty()) {
-        return Fehler("disziplin", "Disziplin " + Zitat(Rangliste.NichtGewertet.front().Disziplin) +
-                                       " ist mehr als einmal angegeben.");
+        Fehler(Antwort, "disziplin",
+               "Disziplin " + Zitat(Rangliste.NichtGewertet.front().Disziplin) +
+                   " ist mehr als einmal angegeben.");
+        return;
     }
-    return RSJson::WertungsblockJson(Rangliste.Bloecke.front());
+    RSJson::WertungsblockJson(Antwort, Rangliste.Bloecke.front());
 }
 
-nlohmann::json TRechner::ZeitLesen(std::string_view Text) {
+void TRechner::ZeitLesen(RSJson::TJsonSchreiber& Antwort, std::string_view Text) {
     const std::optional<std::int32_t> Hundertstel =
         RSBerechnung::ZeitTolerantLesen(RSTabelle::Utf8ZuUtf16(Text));
     if (!Hundertstel) {
-        return ZeitFehler(Text, "wie 0:35,50, 35,5 oder 35.50 (höchstens 99:59,99)");
+        ZeitFehler(Antwort, Text, "wie 0:35,50, 35,5 oder 35.50 (höchstens 99:59,99)");
+        return;
     }
-    return {{"zeit", *Hundertstel},
-            {"text", RSTabelle::Utf16ZuUtf8(RSBerechnung::ZeitHunToStr(*Hundertstel, true))}};
+    Antwort.ObjektBeginnen();
+    Antwort.Schluessel("text").Text(RSBerechnung::ZeitHunToStr(*Hundertstel, true));
+    Antwort.Schluessel("zeit").Zahl(*Hundertstel);
+    Antwort.ObjektBeenden();
 }
 
 } // namespace RSWeb

@@ -6,9 +6,9 @@
 #include "scoring/RSDisziplinen.h"
 #include "table/TabelleLaden.h"
 
+#include "json/JsonSchreiber.h"
 #include <cstdint>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -16,32 +16,34 @@
 
 namespace RSWeb {
 
-// Every answer that is no result: {"fehler": German message, "feld": the input at fault}.
-nlohmann::json Fehler(std::string_view Feld, const std::string& Meldung);
+// Every answer that is no result: {"feld": the input at fault, "fehler": German message}.
+void Fehler(RSJson::TJsonSchreiber& Antwort, std::string_view Feld, std::string_view Meldung);
+
+// Each request writes its answer, one JSON value, into Antwort.
 
 class TRechner {
 public:
     // Reads a table packet; {"disziplinen": count} or an error for "tabelle". A failed load keeps
     // the table loaded before.
-    nlohmann::json Laden(std::span<const std::uint8_t> Paket);
+    void Laden(RSJson::TJsonSchreiber& Antwort, std::span<const std::uint8_t> Paket);
 
     // All disciplines in the window's order, as "rspunkte disziplinen --json" lists them.
-    [[nodiscard]] nlohmann::json Disziplinen() const;
+    void Disziplinen(RSJson::TJsonSchreiber& Antwort) const;
     // As "rspunkte punkte DISZIPLIN ZEIT --strafpunkte N --json".
-    [[nodiscard]] nlohmann::json Punkte(std::string_view Disziplin, std::string_view Zeit,
-                                        std::string_view Strafpunkte) const;
+    void Punkte(RSJson::TJsonSchreiber& Antwort, std::string_view Disziplin, std::string_view Zeit,
+                std::string_view Strafpunkte) const;
     // As "rspunkte zeit DISZIPLIN PUNKTE --strafpunkte N --json".
-    [[nodiscard]] nlohmann::json Zeit(std::string_view Disziplin, std::string_view Punkte,
-                                      std::string_view Strafpunkte) const;
+    void Zeit(RSJson::TJsonSchreiber& Antwort, std::string_view Disziplin, std::string_view Punkte,
+              std::string_view Strafpunkte) const;
     // The multi-event sum of one competitor: Gruppe as "RW2014 -E- AK 12", Geschlecht "w" or "m",
     // Zeiten a JSON object from discipline (its name in the group, long designation or NR) to
     // time "m:ss,hh". The group's block as "rspunkte rangliste --json" gives it, with the best N
     // of the rulebook counted, or an error for "gruppe", "geschlecht", "zeiten", "disziplin" or
     // "zeit".
-    [[nodiscard]] nlohmann::json Mehrkampf(std::string_view Gruppe, std::string_view Geschlecht,
-                                           std::string_view Zeiten) const;
+    void Mehrkampf(RSJson::TJsonSchreiber& Antwort, std::string_view Gruppe,
+                   std::string_view Geschlecht, std::string_view Zeiten) const;
     // A time typed in a free field: {"zeit": hundredths, "text": "m:ss,hh"} or an error for "zeit".
-    [[nodiscard]] static nlohmann::json ZeitLesen(std::string_view Text);
+    static void ZeitLesen(RSJson::TJsonSchreiber& Antwort, std::string_view Text);
 
 private:
     // The sorted list and its search, which refers to it: built together, never copied.
@@ -57,10 +59,11 @@ private:
         const RSDisziplinen::TDisziplin* Disziplin;
         std::int32_t Strafpunkte;
     };
-    // Empty, with Antwort set to the error, when the discipline or the penalty points do not read.
-    std::optional<TGrundlage> GrundlageLesen(std::string_view Disziplin,
-                                             std::string_view Strafpunkte,
-                                             nlohmann::json& Antwort) const;
+    // Empty, with the error written to Antwort, when the discipline or the penalty points do not
+    // read.
+    std::optional<TGrundlage> GrundlageLesen(RSJson::TJsonSchreiber& Antwort,
+                                             std::string_view Disziplin,
+                                             std::string_view Strafpunkte) const;
 
     // The group's discipline that Schluessel names, or null.
     [[nodiscard]] const RSDisziplinen::TDisziplin*
