@@ -58,6 +58,11 @@ EMSCRIPTEN_KEEPALIVE const char* tessaro_mehrkampf(const char* Gruppe, const cha
         [&](RSJson::TJsonSchreiber& Json) { Rechner.Mehrkampf(Json, Gruppe, Geschlecht, Zeiten); });
 }
 
+// Bytes of the last answer, without the terminating zero.
+EMSCRIPTEN_KEEPALIVE std::size_t tessaro_antwort_laenge() {
+    return Antwort.size();
+}
+
 EMSCRIPTEN_KEEPALIVE const char* tessaro_zeit_lesen(const char* Text) {
     return Antworten([&](RSJson::TJsonSchreiber& Json) { RSWeb::TRechner::ZeitLesen(Json, Text); });
 }

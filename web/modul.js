@@ -38,6 +38,8 @@ async function tessaroInstanz(quelle, importe) {
   return (await WebAssembly.instantiate(await tessaroBytes(quelle), importe)).instance;
 }
 
+const tessaroText = new TextDecoder();
+
 class TTessaro {
   #kern;
   #puffer = 0; // the arguments of the current call, in the module's memory
@@ -61,19 +63,25 @@ class TTessaro {
   }
 
   // Calls an exported function with the arguments as texts in the module's memory and reads its
-  // JSON answer.
+  // JSON answer, whose length the module tells, so that it need not be searched for its end.
   #rufen(name, ...argumente) {
     const kern = this.#kern;
     try {
       const texte = argumente.map(String);
-      const groessen = texte.map((text) => kern.lengthBytesUTF8(text) + 1);
-      let stelle = this.#platz(groessen.reduce((summe, groesse) => summe + groesse, 0));
-      const zeiger = texte.map((text, i) => {
-        kern.stringToUTF8(text, stelle, groessen[i]);
-        stelle += groessen[i];
-        return stelle - groessen[i];
+      let groesse = 0;
+      for (const text of texte) {
+        groesse += kern.lengthBytesUTF8(text) + 1;
+      }
+      const anfang = this.#platz(groesse);
+      let stelle = anfang;
+      const zeiger = texte.map((text) => {
+        const textStelle = stelle;
+        stelle += kern.stringToUTF8(text, stelle, anfang + groesse - stelle) + 1;
+        return textStelle;
       });
-      return JSON.parse(kern.UTF8ToString(kern[`_tessaro_${name}`](...zeiger)));
+      const antwort = kern[`_tessaro_${name}`](...zeiger);
+      return JSON.parse(tessaroText.decode(
+        kern.HEAPU8.subarray(antwort, antwort + kern._tessaro_antwort_laenge())));
     } catch (grund) {
       return { fehler: `Interner Fehler: ${grund?.message ?? grund}`, feld: '' };
     }
