@@ -213,7 +213,7 @@ void TJsonSchreiber::WertBeginnen() {
 void TJsonSchreiber::Zeilenumbruch() {
     if (FEinzug > 0) {
         FZiel.push_back('\n');
-        FZiel.append(static_cast<std::size_t>(FTiefe * FEinzug), ' ');
+        FZiel.append(static_cast<std::size_t>(FTiefe) * static_cast<std::size_t>(FEinzug), ' ');
     }
 }
 
