@@ -1,5 +1,7 @@
 #include "json/JsonSchreiber.h"
 
+#include "paket/Textkodierung.h"
+
 #include <algorithm>
 #include <array>
 #include <cassert>
@@ -40,70 +42,9 @@ std::string_view Maskierung(unsigned char Byte, std::array<char, 6>& Puffer) {
     return {Puffer.data(), Puffer.size()};
 }
 
-// Length of the well-formed UTF-8 sequence at Stelle (a byte of 0x80 or above), or the length of
-// its maximal ill-formed start, negated: the bytes that one U+FFFD replaces.
-int Sequenzlaenge(std::string_view Text, std::size_t Stelle) {
-    const auto Erstes = static_cast<unsigned char>(Text[Stelle]);
-    int Laenge = 0;
-    unsigned char Von = 0x80; // the range the second byte must lie in
-    unsigned char Bis = 0xBF;
-    if (Erstes >= 0xC2 && Erstes <= 0xDF) {
-        Laenge = 2;
-    } else if (Erstes >= 0xE0 && Erstes <= 0xEF) {
-        Laenge = 3;
-        Von = Erstes == 0xE0 ? 0xA0 : 0x80; // no overlong form
-        Bis = Erstes == 0xED ? 0x9F : 0xBF; // no surrogate
-    } else if (Erstes >= 0xF0 && Erstes <= 0xF4) {
-        Laenge = 4;
-        Von = Erstes == 0xF0 ? 0x90 : 0x80;
-        Bis = Erstes == 0xF4 ? 0x8F : 0xBF; // nothing above U+10FFFF
-    } else {
-        return -1;
-    }
-    for (int Folge = 1; Folge < Laenge; ++Folge) {
-        const std::size_t Position = Stelle + static_cast<std::size_t>(Folge);
-        if (Position >= Text.size()) {
-            return -Folge;
-        }
-        const auto Byte = static_cast<unsigned char>(Text[Position]);
-        if (Byte < Von || Byte > Bis) {
-            return -Folge;
-        }
-        Von = 0x80;
-        Bis = 0xBF;
-    }
-    return Laenge;
-}
-
 // Bytes that one UTF-16 code unit may take: "\u001f", or three for a character of the basic plane
 // (a surrogate pair takes four for two units).
 constexpr std::size_t Hoechstlaenge = 6;
-
-bool IstHoheSurrogate(char16_t Zeichen) {
-    return Zeichen >= 0xD800 && Zeichen <= 0xDBFF;
-}
-bool IstTiefeSurrogate(char16_t Zeichen) {
-    return Zeichen >= 0xDC00 && Zeichen <= 0xDFFF;
-}
-
-// Code point 0x80 or above as UTF-8 at Ziel; returns the end.
-char* Utf8Schreiben(char32_t Codepunkt, char* Ziel) {
-    const auto Byte = [](char32_t Wert) {
-        return static_cast<char>(static_cast<unsigned char>(Wert));
-    };
-    if (Codepunkt < 0x800) {
-        *Ziel++ = Byte(0xC0 | (Codepunkt >> 6U));
-    } else if (Codepunkt < 0x10000) {
-        *Ziel++ = Byte(0xE0 | (Codepunkt >> 12U));
-        *Ziel++ = Byte(0x80 | ((Codepunkt >> 6U) & 0x3FU));
-    } else {
-        *Ziel++ = Byte(0xF0 | (Codepunkt >> 18U));
-        *Ziel++ = Byte(0x80 | ((Codepunkt >> 12U) & 0x3FU));
-        *Ziel++ = Byte(0x80 | ((Codepunkt >> 6U) & 0x3FU));
-    }
-    *Ziel++ = Byte(0x80 | (Codepunkt & 0x3FU));
-    return Ziel;
-}
 
 } // namespace
 
@@ -150,25 +91,18 @@ TJsonSchreiber& TJsonSchreiber::Text(std::u16string_view Wert) {
     char* Ziel = FZiel.data() + Anfang;
     *Ziel++ = '"';
     std::array<char, 6> Puffer{};
-    for (std::size_t Stelle = 0; Stelle < Wert.size(); ++Stelle) {
+    for (std::size_t Stelle = 0; Stelle < Wert.size();) {
         const char16_t Zeichen = Wert[Stelle];
-        if (Zeichen < 0x80) {
-            const std::string_view Ersatz = Maskierung(static_cast<unsigned char>(Zeichen), Puffer);
-            if (Ersatz.empty()) {
-                *Ziel++ = static_cast<char>(Zeichen);
-            } else {
-                Ziel = std::copy(Ersatz.begin(), Ersatz.end(), Ziel);
-            }
-        } else if (IstHoheSurrogate(Zeichen) && Stelle + 1 < Wert.size() &&
-                   IstTiefeSurrogate(Wert[Stelle + 1])) {
-            Ziel = Utf8Schreiben(0x10000 + ((char32_t{Zeichen} - 0xD800) << 10U) +
-                                     (char32_t{Wert[Stelle + 1]} - 0xDC00),
-                                 Ziel);
-            ++Stelle;
-        } else if (IstHoheSurrogate(Zeichen) || IstTiefeSurrogate(Zeichen)) {
-            Ziel = std::copy(Ersatzzeichen.begin(), Ersatzzeichen.end(), Ziel);
+        if (Zeichen >= 0x80) {
+            Ziel = RSTabelle::Utf8Schreiben(Ziel, RSTabelle::Utf16ZeichenLesen(Wert, Stelle));
+            continue;
+        }
+        ++Stelle;
+        const std::string_view Ersatz = Maskierung(static_cast<unsigned char>(Zeichen), Puffer);
+        if (Ersatz.empty()) {
+            *Ziel++ = static_cast<char>(Zeichen);
         } else {
-            Ziel = Utf8Schreiben(Zeichen, Ziel);
+            Ziel = std::copy(Ersatz.begin(), Ersatz.end(), Ziel);
         }
     }
     *Ziel++ = '"';
@@ -228,13 +162,13 @@ void TJsonSchreiber::Zitieren(std::string_view Wert) {
         std::string_view Ersatz;
         std::size_t Weiter = Stelle + 1;
         if (Byte >= 0x80) {
-            const int Laenge = Sequenzlaenge(Wert, Stelle);
-            if (Laenge > 0) {
-                Stelle += static_cast<std::size_t>(Laenge);
+            const RSTabelle::TUtf8Zeichen Zeichen = RSTabelle::Utf8ZeichenLesen(Wert, Stelle);
+            if (Zeichen.Gueltig) {
+                Stelle += Zeichen.Laenge;
                 continue;
             }
             Ersatz = Ersatzzeichen;
-            Weiter = Stelle + static_cast<std::size_t>(-Laenge);
+            Weiter = Stelle + Zeichen.Laenge;
         } else {
             Ersatz = Maskierung(Byte, Puffer);
             if (Ersatz.empty()) {

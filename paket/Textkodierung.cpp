@@ -76,28 +76,6 @@ char16_t* Utf16Schreiben(char16_t* Ziel, char32_t Codepunkt) {
     return Ziel;
 }
 
-char* Utf8Schreiben(char* Ziel, char32_t Codepunkt) {
-    const auto Byte = [&Ziel](char32_t Wert) {
-        *Ziel++ = static_cast<char>(Wert);
-    };
-    if (Codepunkt < 0x80) {
-        Byte(Codepunkt);
-    } else if (Codepunkt < 0x800) {
-        Byte(0xC0 | (Codepunkt >> 6));
-        Byte(0x80 | (Codepunkt & 0x3F));
-    } else if (Codepunkt < 0x10000) {
-        Byte(0xE0 | (Codepunkt >> 12));
-        Byte(0x80 | ((Codepunkt >> 6) & 0x3F));
-        Byte(0x80 | (Codepunkt & 0x3F));
-    } else {
-        Byte(0xF0 | (Codepunkt >> 18));
-        Byte(0x80 | ((Codepunkt >> 12) & 0x3F));
-        Byte(0x80 | ((Codepunkt >> 6) & 0x3F));
-        Byte(0x80 | (Codepunkt & 0x3F));
-    }
-    return Ziel;
-}
-
 bool IstHoheSurrogate(char16_t Zeichen) {
     return Zeichen >= 0xD800 && Zeichen <= 0xDBFF;
 }
@@ -133,33 +111,67 @@ std::optional<std::string> Utf16ZuWindows1252(std::u16string_view Text) {
     return Ergebnis;
 }
 
+TUtf8Zeichen Utf8ZeichenLesen(std::string_view Text, std::size_t Stelle) {
+    const auto Erstes = static_cast<unsigned char>(Text[Stelle]);
+    if (Erstes < 0x80) {
+        return {Erstes, 1, true};
+    }
+    const auto Form = FormVon(Erstes);
+    char32_t Codepunkt = Erstes & (0x7FU >> Form.Laenge);
+    std::size_t K = 1;
+    for (; K < Form.Laenge && Stelle + K < Text.size(); ++K) {
+        const auto Byte = static_cast<unsigned char>(Text[Stelle + K]);
+        const bool Passt = K == 1 ? IstFolgebyte(Byte, Form.ZweitesVon, Form.ZweitesBis)
+                                  : IstFolgebyte(Byte, 0x80, 0xBF);
+        if (!Passt) {
+            break;
+        }
+        Codepunkt = (Codepunkt << 6) | (Byte & 0x3FU);
+    }
+    if (Form.Laenge != 0 && K == Form.Laenge) {
+        return {Codepunkt, K, true};
+    }
+    return {Ersatz, K, false};
+}
+
+char32_t Utf16ZeichenLesen(std::u16string_view Text, std::size_t& Stelle) {
+    const char16_t Zeichen = Text[Stelle++];
+    if (IstHoheSurrogate(Zeichen) && Stelle < Text.size() && IstTiefeSurrogate(Text[Stelle])) {
+        return 0x10000 + ((char32_t{Zeichen} - 0xD800) << 10) + (char32_t{Text[Stelle++]} - 0xDC00);
+    }
+    return IstHoheSurrogate(Zeichen) || IstTiefeSurrogate(Zeichen) ? Ersatz : Zeichen;
+}
+
+char* Utf8Schreiben(char* Ziel, char32_t Codepunkt) {
+    const auto Byte = [&Ziel](char32_t Wert) {
+        *Ziel++ = static_cast<char>(Wert);
+    };
+    if (Codepunkt < 0x80) {
+        Byte(Codepunkt);
+    } else if (Codepunkt < 0x800) {
+        Byte(0xC0 | (Codepunkt >> 6));
+        Byte(0x80 | (Codepunkt & 0x3F));
+    } else if (Codepunkt < 0x10000) {
+        Byte(0xE0 | (Codepunkt >> 12));
+        Byte(0x80 | ((Codepunkt >> 6) & 0x3F));
+        Byte(0x80 | (Codepunkt & 0x3F));
+    } else {
+        Byte(0xF0 | (Codepunkt >> 18));
+        Byte(0x80 | ((Codepunkt >> 12) & 0x3F));
+        Byte(0x80 | ((Codepunkt >> 6) & 0x3F));
+        Byte(0x80 | (Codepunkt & 0x3F));
+    }
+    return Ziel;
+}
+
 std::u16string Utf8ZuUtf16(std::string_view Text) {
     // Every byte gives at most one UTF-16 unit: four bytes make a surrogate pair.
     std::u16string Ergebnis(Text.size(), u'\0');
     char16_t* Ende = Ergebnis.data();
-    std::size_t I = 0;
-    while (I < Text.size()) {
-        const auto Erstes = static_cast<unsigned char>(Text[I]);
-        if (Erstes < 0x80) {
-            *Ende++ = Erstes;
-            ++I;
-            continue;
-        }
-        const auto Form = FormVon(Erstes);
-        char32_t Codepunkt = Erstes & (0x7FU >> Form.Laenge);
-        std::size_t K = 1;
-        for (; K < Form.Laenge && I + K < Text.size(); ++K) {
-            const auto Byte = static_cast<unsigned char>(Text[I + K]);
-            const bool Passt = K == 1 ? IstFolgebyte(Byte, Form.ZweitesVon, Form.ZweitesBis)
-                                      : IstFolgebyte(Byte, 0x80, 0xBF);
-            if (!Passt) {
-                break;
-            }
-            Codepunkt = (Codepunkt << 6) | (Byte & 0x3FU);
-        }
-        // A broken sequence becomes one replacement character for its longest valid start.
-        Ende = Utf16Schreiben(Ende, Form.Laenge != 0 && K == Form.Laenge ? Codepunkt : Ersatz);
-        I += K;
+    for (std::size_t I = 0; I < Text.size();) {
+        const TUtf8Zeichen Zeichen = Utf8ZeichenLesen(Text, I);
+        Ende = Utf16Schreiben(Ende, Zeichen.Codepunkt);
+        I += Zeichen.Laenge;
     }
     Ergebnis.resize(static_cast<std::size_t>(Ende - Ergebnis.data()));
     return Ergebnis;
@@ -169,18 +181,8 @@ std::string Utf16ZuUtf8(std::u16string_view Text) {
     // Every UTF-16 unit gives at most three bytes: a surrogate pair gives four.
     std::string Ergebnis(Text.size() * 3, '\0');
     char* Ende = Ergebnis.data();
-    for (std::size_t I = 0; I < Text.size(); ++I) {
-        const char16_t Zeichen = Text[I];
-        if (IstHoheSurrogate(Zeichen) && I + 1 < Text.size() && IstTiefeSurrogate(Text[I + 1])) {
-            const char32_t Codepunkt =
-                0x10000 + ((char32_t{Zeichen} - 0xD800) << 10) + (char32_t{Text[I + 1]} - 0xDC00);
-            Ende = Utf8Schreiben(Ende, Codepunkt);
-            ++I;
-        } else if (IstHoheSurrogate(Zeichen) || IstTiefeSurrogate(Zeichen)) {
-            Ende = Utf8Schreiben(Ende, Ersatz);
-        } else {
-            Ende = Utf8Schreiben(Ende, Zeichen);
-        }
+    for (std::size_t I = 0; I < Text.size();) {
+        Ende = Utf8Schreiben(Ende, Utf16ZeichenLesen(Text, I));
     }
     Ergebnis.resize(static_cast<std::size_t>(Ende - Ergebnis.data()));
     return Ergebnis;

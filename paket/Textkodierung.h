@@ -1,6 +1,7 @@
 // Text conversions between the program's UTF-16 texts, the table's Windows-1252 bytes and UTF-8.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,5 +16,23 @@ std::optional<std::string> Utf16ZuWindows1252(std::u16string_view Text);
 // Invalid UTF-8 is replaced by U+FFFD.
 std::u16string Utf8ZuUtf16(std::string_view Text);
 std::string Utf16ZuUtf8(std::u16string_view Text);
+
+// The pieces of the conversions, for writers that encode while they write (the JSON answers).
+
+// The character of UTF-8 that starts at Stelle: its code point and the bytes it takes; a broken
+// sequence reads as U+FFFD standing for its longest valid start (Gueltig false).
+struct TUtf8Zeichen {
+    char32_t Codepunkt;
+    std::size_t Laenge;
+    bool Gueltig;
+};
+TUtf8Zeichen Utf8ZeichenLesen(std::string_view Text, std::size_t Stelle);
+
+// The code point at Stelle of a UTF-16 text, moving Stelle past it; a lone surrogate reads as
+// U+FFFD.
+char32_t Utf16ZeichenLesen(std::u16string_view Text, std::size_t& Stelle);
+
+// Codepunkt as UTF-8 at Ziel (up to four bytes); returns the end.
+char* Utf8Schreiben(char* Ziel, char32_t Codepunkt);
 
 } // namespace RSTabelle
