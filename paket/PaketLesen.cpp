@@ -188,8 +188,12 @@ std::uint8_t ZeileLesen(TByteLeser& Leser, std::span<const TSpaltenLeser> Spalte
                         bool& MitUnveraendert) {
     const auto Status = Leser.U8();
     const auto Zustaende = Leser.Bytes((Spalten.size() + 3) / 4);
+    // A row with a value in every column, as tables mostly hold, has no state bit set and needs
+    // no look at the state of each value.
+    const bool AlleMitWert = std::all_of(Zustaende.begin(), Zustaende.end(),
+                                         [](std::uint8_t Zustand) { return Zustand == 0; });
     for (std::size_t J = 0; J < Spalten.size(); ++J) {
-        const auto Zustand = (Zustaende[J / 4] >> (2 * (J % 4))) & 3U;
+        const auto Zustand = AlleMitWert ? 0U : (Zustaende[J / 4] >> (2 * (J % 4))) & 3U;
         if ((Zustand & ZustandNull) != 0) {
             NullAnhaengen(Werte); // null wins over unchanged
         } else if ((Zustand & ZustandUnveraendert) != 0) {
