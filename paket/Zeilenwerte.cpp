@@ -3,7 +3,7 @@
 namespace RSTabelle {
 
 void TZeilenwerte::BlockAnfangen() {
-    FBloecke.push_back(std::make_unique<TWert[]>(Blockgroesse));
+    FBloecke.push_back(std::unique_ptr<TWert[]>(new TWert[Blockgroesse]));
 }
 
 // Texts lie in the buffer in the order of their values, so the first dropped text marks the end

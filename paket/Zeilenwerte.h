@@ -54,10 +54,12 @@ public:
     }
 
 private:
+    // Without member initializers, so that a new block is not zeroed first: every value is
+    // written before it is read, and {} is still null.
     struct TWert {
-        TArt Art = TArt::Null;
-        std::uint32_t Laenge = 0; // of a text
-        std::uint64_t Inhalt = 0; // the number's bits, or where the text starts in FTexte
+        TArt Art;
+        std::uint32_t Laenge; // of a text
+        std::uint64_t Inhalt; // the number's bits, or where the text starts in FTexte
     };
     static constexpr std::size_t Blockgroesse = 4096;
 
