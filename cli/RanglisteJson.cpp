@@ -1,4 +1,5 @@
 #include "cli/RanglisteAusgabe.h"
+#include "cli/Textausgabe.h"
 
 #include "json/Rangliste.h"
 
@@ -33,7 +34,7 @@ void NichtGewertet(RSJson::TJsonSchreiber& Json,
 // Names come from the user's file: bytes that are no UTF-8 become U+FFFD instead of an error.
 std::string RanglisteJson(const RSRangliste::TRangliste& Rangliste) {
     std::string Text;
-    RSJson::TJsonSchreiber Json(Text, 2);
+    RSJson::TJsonSchreiber Json(Text, JsonEinzug);
     Json.ListeBeginnen();
     for (const RSRangliste::TWertungsblock& Wertungsblock : Rangliste.Bloecke) {
         RSJson::WertungsblockJson(Json, Wertungsblock);

@@ -27,10 +27,9 @@ namespace {
 constexpr std::int32_t StrafpunkteMinimum = -6;
 constexpr std::int32_t StrafpunkteMaximum = 9999;
 
-// Through UTF-16 and back, so that broken UTF-8 from the caller (a lone surrogate) comes back
-// as U+FFFD and the answer stays valid UTF-8.
+// The caller's text as it came; broken UTF-8 in it becomes U+FFFD where the answer is written.
 std::string Zitat(std::string_view Text) {
-    return "„" + RSTabelle::Utf16ZuUtf8(RSTabelle::Utf8ZuUtf16(Text)) + "“";
+    return "„" + std::string(Text) + "“";
 }
 
 std::optional<std::int32_t> StrafpunkteLesen(std::string_view Text) {
