@@ -125,6 +125,7 @@ void TClientDataSet::Oeffnen(TAktuelleZeilen&& Zeilen) {
     FSpalten = std::move(Zeilen.Spalten);
     FWerte = std::move(Zeilen.Werte);
     FZeilenzahl = Zeilen.Zeilenzahl;
+    FLetzteTexte.resize(FSpalten.size());
     for (std::size_t I = 0; I < FSpalten.size(); ++I) {
         FGefalteteNamen.push_back(NameGefaltet(FSpalten[I].Name));
         FNamenIndex.emplace_back(FGefalteteNamen.back(), I);
@@ -148,6 +149,8 @@ void TClientDataSet::Close() {
     FGefalteteNamen.clear();
     FLetzteSpalte = 0;
     FPosition = 0;
+    FGeteilteTexte.clear();
+    FLetzteTexte.clear();
 }
 
 void TClientDataSet::First() {
@@ -199,12 +202,34 @@ std::u16string TClientDataSet::WertAlsText(std::size_t Stelle) const {
     return {};
 }
 
+// Numbers read as text are rare in a table and are not shared.
+std::shared_ptr<const std::u16string>
+TClientDataSet::WertAlsGeteilterText(std::size_t Stelle) const {
+    if (FWerte.Art(Stelle) != TZeilenwerte::TArt::Text) {
+        return std::make_shared<const std::u16string>(WertAlsText(Stelle));
+    }
+    const std::string_view Gespeichert = FWerte.Text(Stelle);
+    TLetzterText& Letzter = FLetzteTexte[Stelle % FSpalten.size()];
+    if (Letzter.Geteilt == nullptr || Letzter.Gespeichert != Gespeichert) {
+        auto& Geteilt = FGeteilteTexte[Gespeichert];
+        if (!Geteilt) {
+            Geteilt = std::make_shared<const std::u16string>(Windows1252ZuUtf16(Gespeichert));
+        }
+        Letzter = {Gespeichert, &Geteilt};
+    }
+    return *Letzter.Geteilt;
+}
+
 void TClientDataSet::Fehler(std::string_view Meldung) const {
     throw TDatenmengenFehler(FName + ": " + std::string(Meldung));
 }
 
-void TClientDataSet::SpaltennummerFehler(std::size_t Spalte) const {
-    Fehler("Spaltennummer " + std::to_string(Spalte) + " außerhalb des Bereichs");
+void TClientDataSet::FeldNummerFehler(std::size_t Spalte) const {
+    OffenPruefen();
+    if (Spalte >= FSpalten.size()) {
+        Fehler("Spaltennummer " + std::to_string(Spalte) + " außerhalb des Bereichs");
+    }
+    Fehler("Kein aktueller Datensatz");
 }
 
 std::optional<std::size_t> TClientDataSet::Spaltennummer(std::string_view Spaltenname) const {

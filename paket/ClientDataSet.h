@@ -9,11 +9,13 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -66,23 +68,28 @@ public:
     std::u16string FeldAlsText(std::string_view Spaltenname) const {
         return WertAlsText(Feld(Spaltenindex(Spaltenname)));
     }
+    // The text as above, converted once for every distinct stored text and shared by all rows
+    // that hold it, until the data set is opened again or closed.
+    std::shared_ptr<const std::u16string> FeldAlsGeteilterText(std::string_view Spaltenname) const {
+        return WertAlsGeteilterText(Feld(Spaltenindex(Spaltenname)));
+    }
 
     // The same by column number, for readers that go through many rows: the number is looked up
     // once, by name as above, and stays valid until the data set is opened again. Empty for an
     // unknown name; a number of no column throws TDatenmengenFehler.
     std::optional<std::size_t> Spaltennummer(std::string_view Spaltenname) const;
     std::int32_t FeldAlsInteger(std::size_t Spalte) const {
-        return WertAlsInteger(Feld(SpalteGeprueft(Spalte)));
+        return WertAlsInteger(FeldNummer(Spalte));
     }
-    std::u16string FeldAlsText(std::size_t Spalte) const {
-        return WertAlsText(Feld(SpalteGeprueft(Spalte)));
+    std::u16string FeldAlsText(std::size_t Spalte) const { return WertAlsText(FeldNummer(Spalte)); }
+    std::shared_ptr<const std::u16string> FeldAlsGeteilterText(std::size_t Spalte) const {
+        return WertAlsGeteilterText(FeldNummer(Spalte));
     }
 
 private:
     void Oeffnen(TAktuelleZeilen&& Zeilen);
     // Takes a view, so that callers on the hot path build no string until it throws.
     [[noreturn]] void Fehler(std::string_view Meldung) const;
-    [[noreturn]] void SpaltennummerFehler(std::size_t Spalte) const;
     void OffenPruefen() const {
         if (!FAktiv) {
             Fehler("Operation bei geschlossener Datenmenge nicht ausführbar");
@@ -92,17 +99,19 @@ private:
     // column read inlines the usual hit: the exact name of the column after the last one found.
     std::size_t Feld(std::size_t Index) const {
         if (FPosition >= FZeilenzahl) {
-            Fehler("Kein aktueller Datensatz");
+            FeldNummerFehler(Index);
         }
         return FPosition * FSpalten.size() + Index;
     }
-    std::size_t SpalteGeprueft(std::size_t Spalte) const {
-        OffenPruefen();
-        if (Spalte >= FSpalten.size()) {
-            SpaltennummerFehler(Spalte);
+    // The same by column number. A closed data set has neither columns nor rows, so one test
+    // each covers the usual case; which error it is, closed first, is found out of line.
+    std::size_t FeldNummer(std::size_t Spalte) const {
+        if (Spalte >= FSpalten.size() || FPosition >= FZeilenzahl) {
+            FeldNummerFehler(Spalte);
         }
-        return Spalte;
+        return FPosition * FSpalten.size() + Spalte;
     }
+    [[noreturn]] void FeldNummerFehler(std::size_t Spalte) const;
     std::size_t Spaltenindex(std::string_view Spaltenname) const {
         OffenPruefen();
         // Names are unique after reading, so a match is the first column of that name.
@@ -119,17 +128,25 @@ private:
     }
     std::size_t SpaltenindexSuchen(std::string_view Spaltenname) const;
     std::optional<std::size_t> GefaltetSuchen(std::string_view Spaltenname) const;
-    // The table's usual value, a whole number in a float, is read inline; the rest out of line.
+    // The table's usual values, whole numbers in floats and integers in the 32-bit range, are
+    // read inline; the rest out of line.
     std::int32_t WertAlsInteger(std::size_t Stelle) const {
         if (FWerte.Art(Stelle) == TZeilenwerte::TArt::Gleitkomma) {
             if (const auto Ganz = AlsGanzeZahl(FWerte.Gleitzahl(Stelle))) {
                 return *Ganz;
+            }
+        } else if (FWerte.Art(Stelle) == TZeilenwerte::TArt::Ganzzahl) {
+            const std::int64_t Zahl = FWerte.Ganzzahl(Stelle);
+            if (Zahl >= std::numeric_limits<std::int32_t>::min() &&
+                Zahl <= std::numeric_limits<std::int32_t>::max()) {
+                return static_cast<std::int32_t>(Zahl);
             }
         }
         return WertUmgewandelt(Stelle);
     }
     std::int32_t WertUmgewandelt(std::size_t Stelle) const;
     std::u16string WertAlsText(std::size_t Stelle) const;
+    std::shared_ptr<const std::u16string> WertAlsGeteilterText(std::size_t Stelle) const;
 
     std::string FName;
     bool FAktiv = false;
@@ -144,6 +161,15 @@ private:
     // tried first.
     mutable std::size_t FLetzteSpalte = 0;
     std::size_t FPosition = 0;
+    // The texts converted so far, by their stored bytes (which FWerte keeps), and for each
+    // column the one it gave last: rows that follow each other mostly repeat a column's text.
+    mutable std::unordered_map<std::string_view, std::shared_ptr<const std::u16string>>
+        FGeteilteTexte;
+    struct TLetzterText {
+        std::string_view Gespeichert;
+        const std::shared_ptr<const std::u16string>* Geteilt = nullptr; // in FGeteilteTexte
+    };
+    mutable std::vector<TLetzterText> FLetzteTexte; // by column index
 };
 
 } // namespace RSTabelle

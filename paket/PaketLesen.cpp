@@ -269,6 +269,8 @@ TAktuelleZeilen AktuelleBinaerLesen(std::span<const std::uint8_t> Bytes) {
     const auto Kopf = MetadatenLesen(Leser, Paket);
     const auto Leserarten = ZeilenVorbereiten(Leser, Kopf.Zeilen, Paket.Spalten);
     TAktuelleZeilen Ergebnis;
+    // The rows' texts cannot take more than the bytes that are left.
+    Ergebnis.Werte.TexteReservieren(Leser.Rest());
     bool MitUnveraendert = false;
     for (std::uint32_t I = 0; I < Kopf.Zeilen && !MitUnveraendert; ++I) {
         const auto Anfang = Ergebnis.Werte.Anzahl();

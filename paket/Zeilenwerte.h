@@ -33,6 +33,8 @@ public:
         Anhaengen({TArt::Text, static_cast<std::uint32_t>(Text.size()), FTexte.size()});
         FTexte.append(reinterpret_cast<const char*>(Text.data()), Text.size());
     }
+    // Room for the texts still to come, so that the buffer is not copied as it grows.
+    void TexteReservieren(std::size_t Bytes) { FTexte.reserve(FTexte.size() + Bytes); }
     // Drops the values from Anfang on, with their texts.
     void Kuerzen(std::size_t Anfang);
     void Leeren() {

@@ -7,14 +7,11 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace RSDisziplinen {
 
 namespace {
-
-bool IstVariablenIndex(int Index) {
-    return Index >= 1 && Index <= TBerechnungsVariablen::Anzahl;
-}
 
 // Ordinal by UTF-16 code unit: char16_t is unsigned, and its char_traits compare the code units.
 int GroessererTextZuerst(const std::u16string& A, const std::u16string& B) {
@@ -27,25 +24,14 @@ int GroessererTextZuerst(const std::u16string& A, const std::u16string& B) {
 
 } // namespace
 
-// Indexes outside 1 to 9 read as 0 and are not written: the scoring core never throws.
-std::int32_t TDisziplin::GetVariablenW(int Index) const {
-    return IstVariablenIndex(Index) ? FVariablenW[Index] : 0;
-}
+const std::u16string TDisziplin::KeinText;
 
-void TDisziplin::SetVariablenW(int Index, std::int32_t Value) {
-    if (IstVariablenIndex(Index)) {
-        FVariablenW[Index] = Value;
-    }
+std::int32_t TDisziplin::GetVariablenW(int Index) const {
+    return TBerechnungsVariablen::IstIndex(Index) ? FVariablenW[Index] : 0;
 }
 
 std::int32_t TDisziplin::GetVariablenM(int Index) const {
-    return IstVariablenIndex(Index) ? FVariablenM[Index] : 0;
-}
-
-void TDisziplin::SetVariablenM(int Index, std::int32_t Value) {
-    if (IstVariablenIndex(Index)) {
-        FVariablenM[Index] = Value;
-    }
+    return TBerechnungsVariablen::IstIndex(Index) ? FVariablenM[Index] : 0;
 }
 
 // Built in one piece: the chooser asks for all of them at start.
@@ -55,18 +41,18 @@ std::u16string TDisziplin::BezeichnungLang() const {
     const bool MitAltersklasse = IstAltersklassenabhaengig();
     const std::u16string_view Trenner = u" * ";
     std::u16string Text;
-    Text.reserve(FKategorie.size() + Jahr.size() + Art.size() +
-                 (MitAltersklasse ? FAltersklasse.size() + Trenner.size() : 0) +
-                 FBezeichnung.size());
-    Text.append(FKategorie).append(Jahr).append(Art);
+    Text.reserve(Kategorie().size() + Jahr.size() + Art.size() +
+                 (MitAltersklasse ? Altersklasse().size() + Trenner.size() : 0) +
+                 Bezeichnung().size());
+    Text.append(Kategorie()).append(Jahr).append(Art);
     if (MitAltersklasse) {
-        Text.append(FAltersklasse).append(Trenner);
+        Text.append(Altersklasse()).append(Trenner);
     }
-    return Text.append(FBezeichnung);
+    return Text.append(Bezeichnung());
 }
 
 bool TDisziplin::IstAltersklassenabhaengig() const {
-    return !FAltersklasse.empty() && FAltersklasse != u"nicht relevant";
+    return !Altersklasse().empty() && Altersklasse() != u"nicht relevant";
 }
 
 // Negative penalty points give 0 whatever the formula says, so they are settled first. Penalty
@@ -102,11 +88,8 @@ int DisziplinenVergleich(const TDisziplin& A, const TDisziplin& B) {
     return GroessererTextZuerst(A.Bezeichnung(), B.Bezeichnung());
 }
 
-// An empty pointer is no record and is not taken, so every entry has a record behind it.
-void TDisziplinenListe::Add(std::unique_ptr<TDisziplin> Disziplin) {
-    if (Disziplin) {
-        FItems.push_back(std::move(Disziplin));
-    }
+void TDisziplinenListe::Add(TDisziplin Disziplin) {
+    FItems.push_back(&FSpeicher.emplace_back(std::move(Disziplin)));
 }
 
 int TDisziplinenListe::Count() const {
@@ -122,10 +105,14 @@ const TDisziplin& TDisziplinenListe::Items(int Index) const {
     return *FItems.at(static_cast<std::size_t>(Index));
 }
 
+// A list already in order, as a table file written in the window's order loads, is left as it is.
 void TDisziplinenListe::Sort(TVergleich Vergleich) {
-    std::sort(FItems.begin(), FItems.end(),
-              [Vergleich](const std::unique_ptr<TDisziplin>& A,
-                          const std::unique_ptr<TDisziplin>& B) { return Vergleich(*A, *B) < 0; });
+    const auto Vorher = [Vergleich](const TDisziplin* A, const TDisziplin* B) {
+        return Vergleich(*A, *B) < 0;
+    };
+    if (!std::is_sorted(FItems.begin(), FItems.end(), Vorher)) {
+        std::sort(FItems.begin(), FItems.end(), Vorher);
+    }
 }
 
 } // namespace RSDisziplinen

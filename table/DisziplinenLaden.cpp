@@ -4,12 +4,10 @@
 #include "table/EingebauteTabelle.h"
 
 #include <array>
-#include <memory>
 #include <optional>
 #include <string_view>
 #include <system_error>
 #include <utility>
-#include <vector>
 
 namespace RSTabelle {
 
@@ -70,45 +68,49 @@ void TabelleOeffnen(TClientDataSet& ClientDataSet1, const std::filesystem::path&
 // Reads the columns in a fixed order, so that a table lacking several columns names the
 // first of them.
 template <typename TSpalte>
-std::unique_ptr<TDisziplin> DisziplinLesen(const TClientDataSet& Tabelle,
-                                           const TLesespalten<TSpalte>& Spalten) {
-    auto Disziplin = std::make_unique<TDisziplin>();
-    Disziplin->SetSortNr(Tabelle.FeldAlsInteger(Spalten[SortNr]));
-    Disziplin->SetAltersklasse(Tabelle.FeldAlsText(Spalten[Altersklasse]));
-    Disziplin->SetBezeichnung(Tabelle.FeldAlsText(Spalten[Bezeichnung]));
-    Disziplin->SetKategorie(Tabelle.FeldAlsText(Spalten[Kategorie]));
-    Disziplin->SetJahr(Tabelle.FeldAlsInteger(Spalten[Jahr]));
-    Disziplin->SetBerechnungsArt(Tabelle.FeldAlsInteger(Spalten[BerechnungsArt]));
-    Disziplin->SetFormel(Tabelle.FeldAlsText(Spalten[Formel]));
-    Disziplin->SetEinzeldisziplin(Tabelle.FeldAlsInteger(Spalten[Optionen]) == 0);
+TDisziplin DisziplinLesen(const TClientDataSet& Tabelle, const TLesespalten<TSpalte>& Spalten) {
+    TDisziplin Disziplin;
+    Disziplin.SetSortNr(Tabelle.FeldAlsInteger(Spalten[SortNr]));
+    Disziplin.SetAltersklasse(Tabelle.FeldAlsGeteilterText(Spalten[Altersklasse]));
+    Disziplin.SetBezeichnung(Tabelle.FeldAlsGeteilterText(Spalten[Bezeichnung]));
+    Disziplin.SetKategorie(Tabelle.FeldAlsGeteilterText(Spalten[Kategorie]));
+    Disziplin.SetJahr(Tabelle.FeldAlsInteger(Spalten[Jahr]));
+    Disziplin.SetBerechnungsArt(Tabelle.FeldAlsInteger(Spalten[BerechnungsArt]));
+    Disziplin.SetFormel(Tabelle.FeldAlsGeteilterText(Spalten[Formel]));
+    Disziplin.SetEinzeldisziplin(Tabelle.FeldAlsInteger(Spalten[Optionen]) == 0);
     for (int Index = 1; Index <= RSDisziplinen::TBerechnungsVariablen::Anzahl; ++Index) {
         const auto Frauen = ErsteVariable + 2 * static_cast<std::size_t>(Index - 1);
-        Disziplin->SetVariablenW(Index, Tabelle.FeldAlsInteger(Spalten[Frauen]));
-        Disziplin->SetVariablenM(Index, Tabelle.FeldAlsInteger(Spalten[Frauen + 1]));
+        Disziplin.SetVariablenW(Index, Tabelle.FeldAlsInteger(Spalten[Frauen]));
+        Disziplin.SetVariablenM(Index, Tabelle.FeldAlsInteger(Spalten[Frauen + 1]));
     }
     return Disziplin;
 }
 
 template <typename TSpalte>
 void ZeilenLesen(TClientDataSet& ClientDataSet1, const TLesespalten<TSpalte>& Spalten,
-                 std::vector<std::unique_ptr<TDisziplin>>& Neue) {
+                 RSDisziplinen::TDisziplinenListe& Neue) {
     for (; !ClientDataSet1.Eof(); ClientDataSet1.Next()) {
-        Neue.push_back(DisziplinLesen(ClientDataSet1, Spalten));
+        Neue.Add(DisziplinLesen(ClientDataSet1, Spalten));
     }
 }
 
-// Collected first, so that a failing read leaves the caller's list as it was. The column numbers
-// are looked up once, as the by-name look-up would cost more than the rest of a row's reading.
+// Collected first, so that a failing read leaves the caller's list as it was; an empty list, as
+// callers mostly pass, takes the new records as they are. The column numbers are looked up once,
+// as the by-name look-up would cost more than the rest of a row's reading.
 void ZeilenLesen(TClientDataSet& ClientDataSet1, RSDisziplinen::TDisziplinenListe& Liste) {
-    std::vector<std::unique_ptr<TDisziplin>> Neue;
+    RSDisziplinen::TDisziplinenListe Neue;
     ClientDataSet1.First();
     if (const auto Nummern = Spaltennummern(ClientDataSet1)) {
         ZeilenLesen(ClientDataSet1, *Nummern, Neue);
     } else {
         ZeilenLesen(ClientDataSet1, Spaltennamen, Neue);
     }
-    for (std::unique_ptr<TDisziplin>& Disziplin : Neue) {
-        Liste.Add(std::move(Disziplin));
+    if (Liste.Count() == 0) {
+        Liste = std::move(Neue);
+        return;
+    }
+    for (int Index = 0; Index < Neue.Count(); ++Index) {
+        Liste.Add(std::move(Neue.Items(Index)));
     }
 }
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -192,6 +193,44 @@ TEST(ClientDataSet, SpaltennummerLiestWieDerName) {
               "ClientDataSet1: Operation bei geschlossener Datenmenge nicht ausführbar");
     EXPECT_EQ(Fehlermeldung([&] { Datenmenge.FeldAlsInteger(std::size_t{0}); }),
               "ClientDataSet1: Operation bei geschlossener Datenmenge nicht ausführbar");
+}
+
+// Equal stored texts give one shared object, also when other texts lie between them; it reads as
+// FeldAlsText does, numbers and null included. Opening again forgets the texts of the packet
+// before.
+TEST(ClientDataSet, GleicheTexteTeilenSichEinObjekt) {
+    const TPaket Paket{{Text("AK"), Text("NAME"), Gleitkomma("VARW1")},
+                       {},
+                       {Zeile({std::string("AK 12"), std::string("Retten"), 3190.5}),
+                        Zeile({std::string("AK 12"), std::string("Schwimmen"), 1.0}),
+                        Zeile({std::string("AK 13"), std::string("Retten"), 2.0}),
+                        Zeile({std::monostate{}, std::string("\xe4"), -2.5})}};
+    auto Datenmenge = Geoeffnet(Paket);
+    std::vector<std::shared_ptr<const std::u16string>> Namen;
+    for (Datenmenge.First(); !Datenmenge.Eof(); Datenmenge.Next()) {
+        for (const char* Name : {"AK", "NAME", "VARW1"}) {
+            const auto Nummer = Datenmenge.Spaltennummer(Name);
+            ASSERT_TRUE(Nummer) << Name;
+            const auto Geteilt = Datenmenge.FeldAlsGeteilterText(*Nummer);
+            ASSERT_NE(Geteilt, nullptr) << Name;
+            EXPECT_EQ(*Geteilt, Datenmenge.FeldAlsText(Name)) << Name;
+            EXPECT_EQ(*Datenmenge.FeldAlsGeteilterText(Name), *Geteilt) << Name;
+        }
+        Namen.push_back(Datenmenge.FeldAlsGeteilterText("NAME"));
+    }
+    ASSERT_EQ(Namen.size(), 4U);
+    EXPECT_EQ(Namen[0], Namen[2]);
+    EXPECT_NE(Namen[0], Namen[1]);
+    EXPECT_EQ(*Namen[3], u"\u00e4");
+
+    Datenmenge.LoadFromBytes(
+        PaketSchreiben({{Text("AK"), Text("NAME"), Gleitkomma("VARW1")},
+                        {},
+                        {Zeile({std::string("AK 14"), std::string("Retten"), 0.0})}}));
+    Datenmenge.First();
+    EXPECT_EQ(*Datenmenge.FeldAlsGeteilterText("AK"), u"AK 14");
+    EXPECT_NE(Datenmenge.FeldAlsGeteilterText("NAME"), Namen[0]);
+    EXPECT_EQ(*Namen[0], u"Retten");
 }
 
 TEST(ClientDataSet, TextOhneZahlIstKeinInteger) {

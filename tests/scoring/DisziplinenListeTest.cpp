@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <gtest/gtest.h>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -15,14 +14,14 @@ using RSDisziplinen::DisziplinenVergleich;
 using RSDisziplinen::TDisziplin;
 using RSDisziplinen::TDisziplinenListe;
 
-std::unique_ptr<TDisziplin> Disziplin(std::int32_t Jahr, std::u16string Kategorie,
-                                      bool Einzeldisziplin, std::int32_t SortNr) {
-    auto Ergebnis = std::make_unique<TDisziplin>();
-    Ergebnis->SetJahr(Jahr);
-    Ergebnis->SetKategorie(std::move(Kategorie));
-    Ergebnis->SetEinzeldisziplin(Einzeldisziplin);
-    Ergebnis->SetSortNr(SortNr);
-    Ergebnis->SetBezeichnung(u"X");
+TDisziplin Disziplin(std::int32_t Jahr, std::u16string Kategorie, bool Einzeldisziplin,
+                     std::int32_t SortNr) {
+    TDisziplin Ergebnis;
+    Ergebnis.SetJahr(Jahr);
+    Ergebnis.SetKategorie(std::move(Kategorie));
+    Ergebnis.SetEinzeldisziplin(Einzeldisziplin);
+    Ergebnis.SetSortNr(SortNr);
+    Ergebnis.SetBezeichnung(u"X");
     return Ergebnis;
 }
 
@@ -45,10 +44,18 @@ TEST(DisziplinenListeTest, KeepsRecordsInAppendOrder) {
               (std::vector<std::u16string>{u"RW1988 -M- X", u"DP2014 -E- X"}));
 }
 
-TEST(DisziplinenListeTest, EmptyPointerIsNotAdded) {
+// The window and the searches keep references to records while the list grows and is sorted.
+TEST(DisziplinenListeTest, RecordsStayInPlaceWhileTheListGrowsSortsAndMoves) {
     TDisziplinenListe Liste;
-    Liste.Add(nullptr);
-    EXPECT_EQ(Liste.Count(), 0);
+    Liste.Add(Disziplin(1988, u"RW", true, 1));
+    const TDisziplin& Erste = Liste.Items(0);
+    for (std::int32_t Jahr = 1989; Jahr < 2100; ++Jahr) {
+        Liste.Add(Disziplin(Jahr, u"RW", true, 1));
+    }
+    Liste.Sort(DisziplinenVergleich);
+    const TDisziplinenListe Verschoben = std::move(Liste);
+    EXPECT_EQ(&Verschoben.Items(Verschoben.Count() - 1), &Erste);
+    EXPECT_EQ(Erste.Jahr(), 1988);
 }
 
 TEST(DisziplinenListeTest, IndexOutsideListThrows) {

@@ -53,7 +53,7 @@ protected:
 
     void ScheitertMit(const std::string& Meldung) {
         TDisziplinenListe Liste;
-        Liste.Add(std::make_unique<TDisziplin>());
+        Liste.Add(TDisziplin());
         const TDisziplin* Vorher = &Liste.Items(0);
         try {
             DisziplinenLaden(Liste, {}, Programm());
@@ -94,7 +94,7 @@ TEST_F(DisziplinenLadenTest, GueltigeSeitendateiLiefertGenauIhreZeilenMitAllenFe
 TEST_F(DisziplinenLadenTest, NeueDisziplinenKommenHinterDieVorhandenen) {
     PaketSchreiben(Seitendatei(), BeispielPaket(1));
     TDisziplinenListe Liste;
-    Liste.Add(std::make_unique<TDisziplin>());
+    Liste.Add(TDisziplin());
 
     DisziplinenLaden(Liste, {}, Programm());
 
