@@ -5,6 +5,7 @@
 #include "cli/Fehler.h"
 #include "cli/TabellenPaket.h"
 #include "table/AktuelleZeilen.h"
+#include "table/Fensterfolge.h"
 #include "table/TabelleLaden.h"
 #include "table/TabellePruefen.h"
 #include "table/TabellenCsv.h"
@@ -56,6 +57,7 @@ void TabelleBauen(const TTabellenOptionen& Optionen) {
             throw TEingabeFehler(Quelle + ": " + Fehler.what());
         }
     }
+    RSTabelle::ZeilenInFensterfolge(Paket);
     DateiAtomarSchreiben(Optionen.Ausgabe, AlsText(RSTabelle::PaketSchreiben(Paket)));
 }
 
@@ -109,7 +111,8 @@ void BauenAnlegen(CLI::App& Tabelle, const std::shared_ptr<TTabellenOptionen>& O
     CLI::App* Befehl = BefehlAnlegen(
         Tabelle, "bauen",
         "Baut aus CSV-Dateien (Spalten wie beim Export; mehrere hintereinander, ohne Spalte ID "
-        "nummeriert fortlaufend) eine Seitendatei (.cds)");
+        "nummeriert fortlaufend) eine Seitendatei (.cds), Zeilen in der Reihenfolge des "
+        "Fensters");
     Befehl->add_option("EINGABE", Optionen->Quellen, "Tabelle als CSV, auch mehrere Dateien")
         ->type_name("DATEI")
         ->required();

@@ -1,7 +1,9 @@
 // Build step: turns table sources (CSV, their rows one after the other) into a table packet,
-// either as the C++ source of the built-in table or as a table file.
+// either as the C++ source of the built-in table (rows as the sources give them) or as a table
+// file (rows in the window's order).
 // Usage: tessaro_tabelle_erzeugen <tabelle.csv>... <EingebauteTabelle.cpp | tabelle.cds>
 #include "paket/Paket.h"
+#include "table/Fensterfolge.h"
 #include "table/TabellenCsv.h"
 #include "table/TabellenLayout.h"
 #include "table/werkzeug/Werkzeug.h"
@@ -57,6 +59,9 @@ int main(int argc, char* argv[]) {
             std::cerr << Quelle << ": " << Fehler.what() << '\n';
             return 1;
         }
+    }
+    if (!Quelltext) {
+        RSTabelle::ZeilenInFensterfolge(Paket);
     }
     const std::vector<std::uint8_t> Bytes = RSTabelle::PaketSchreiben(Paket);
     try {

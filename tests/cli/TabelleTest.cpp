@@ -38,6 +38,21 @@ TEST_F(SeitendateiTest, DisziplinenZeigtNurDieSeitendateiInFensterreihenfolge) {
                             "2\tRW2019 -E- Platzwertung\n");
 }
 
+// The rows are written in the window's order and keep the IDs they were numbered with.
+TEST_F(SeitendateiTest, BauenSchreibtDieZeilenInFensterreihenfolge) {
+    const auto Export = Ordner.Pfad("export.csv");
+    const TLauf Lauf = Rspunkte(
+        {"tabelle", "export", "--csv", "--tabelle", Seitendatei.string(), "-o", Export.string()});
+    ASSERT_EQ(Lauf.ExitCode, 0) << Lauf.Fehler;
+    const std::string Inhalt = DateiLesen(Export);
+    const auto Schwimmen = Inhalt.find("\n3,1,AK 30,Testschwimmen,RW,2020,");
+    const auto Staffel = Inhalt.find("\n2,1,nicht relevant,Teststaffel,RW,2020,");
+    const auto Platz = Inhalt.find("\n1,1,,Platzwertung,RW,2019,");
+    ASSERT_NE(Platz, std::string::npos) << Inhalt;
+    EXPECT_LT(Schwimmen, Staffel) << Inhalt;
+    EXPECT_LT(Staffel, Platz) << Inhalt;
+}
+
 TEST_F(SeitendateiTest, PunkteUndZeitRechnenMitDerSeitendatei) {
     const TLauf Schwimmen = Rspunkte({"punkte", "0", "1:04,03", "--tabelle", Seitendatei.string()});
     ASSERT_EQ(Schwimmen.ExitCode, 0) << Schwimmen.Fehler;

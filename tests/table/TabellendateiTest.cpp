@@ -4,6 +4,7 @@
 #include "table/DisziplinenLaden.h"
 #include "table/TabelleLaden.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ std::vector<std::string> Felder(const std::string& Zeile) {
     return Ergebnis;
 }
 
-// The data rows of both sources, in their order, split at commas (the sources quote nothing).
+// The data rows of both sources, split at commas (the sources quote nothing).
 std::vector<std::vector<std::string>> Quellzeilen() {
     std::vector<std::vector<std::string>> Zeilen;
     for (const char* Quelle : {TESSARO_TABELLE_CSV, TESSARO_TABELLE_AB_2015_CSV}) {
@@ -57,23 +58,34 @@ std::vector<std::string> AlsFelder(const TDisziplin& D) {
             std::to_string(D.VariablenW(2)),    std::to_string(D.VariablenM(2))};
 }
 
-TEST(Tabellendatei, HaeltDieZeilenBeiderQuellenInIhrerReihenfolge) {
+// The file holds the rows of both sources, written in the window's order, so that the loader
+// has nothing to sort.
+TEST(Tabellendatei, HaeltDieZeilenBeiderQuellenInFensterreihenfolge) {
     TDisziplinenListe Liste;
     RSTabelle::DisziplinenLaden(Liste, Tabellendatei, {});
-    const std::vector<std::vector<std::string>> Quelle = Quellzeilen();
+    std::vector<std::vector<std::string>> Soll = Quellzeilen();
+    for (std::vector<std::string>& Zeile : Soll) {
+        Zeile.pop_back(); // QUELLE is not part of the table
+    }
 
-    ASSERT_EQ(Quelle.size(), 2082U);
+    ASSERT_EQ(Soll.size(), 2082U);
     ASSERT_EQ(Liste.Count(), 2082);
+    std::vector<std::vector<std::string>> Ist;
     for (int Index = 0; Index < Liste.Count(); ++Index) {
         const TDisziplin& D = Liste.Items(Index);
-        std::vector<std::string> Soll = Quelle[static_cast<std::size_t>(Index)];
-        Soll.pop_back(); // QUELLE is not part of the table
-        EXPECT_EQ(AlsFelder(D), Soll) << "Zeile " << Index + 1;
+        Ist.push_back(AlsFelder(D));
         for (int Variable = 3; Variable <= 9; ++Variable) {
             EXPECT_EQ(D.VariablenW(Variable), 0) << "Zeile " << Index + 1;
             EXPECT_EQ(D.VariablenM(Variable), 0) << "Zeile " << Index + 1;
         }
+        if (Index > 0) {
+            EXPECT_LT(RSDisziplinen::DisziplinenVergleich(Liste.Items(Index - 1), D), 0)
+                << "Zeile " << Index + 1;
+        }
     }
+    std::sort(Soll.begin(), Soll.end());
+    std::sort(Ist.begin(), Ist.end());
+    EXPECT_EQ(Ist, Soll);
 }
 
 TEST(Tabellendatei, JedeZeileAktuellMitEigenerId) {
