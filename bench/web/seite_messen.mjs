@@ -1,10 +1,12 @@
 // node bench/web/seite_messen.mjs build/web/web/seite
 // Time from navigation to the first points on the page in Debian's headless chromium: the first
 // visit (nothing cached) and a later one (the service worker serves), 11 runs each; the page
-// marks the moment it has shown its first points ("tessaro-erste-punkte").
+// marks the moment it has shown its first points ("tessaro-erste-punkte"). Each run opens a new
+// window (nothing cached) and navigates once that window has finished starting (BrowserRuhe.mjs).
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { browserRuheAbwarten } from './BrowserRuhe.mjs';
 
 // playwright-core is installed for the web tests (scripts/install-deps).
 const hier = path.dirname(fileURLToPath(import.meta.url));
@@ -28,6 +30,7 @@ const spaetere = [];
 for (let lauf = 0; lauf < 11; ++lauf) {
   const kontext = await browser.newContext({ viewport: { width: 360, height: 740 } });
   const tab = await kontext.newPage();
+  await browserRuheAbwarten();
   await tab.goto(server.adresse);
   erste.push(await erstePunkte(tab));
   await tab.evaluate(() => navigator.serviceWorker.ready);
