@@ -40,6 +40,10 @@ EMSCRIPTEN_KEEPALIVE const char* tessaro_disziplinen() {
     return Antworten([](RSJson::TJsonSchreiber& Json) { Rechner.Disziplinen(Json); });
 }
 
+EMSCRIPTEN_KEEPALIVE const char* tessaro_auswahl() {
+    return Antworten([](RSJson::TJsonSchreiber& Json) { Rechner.Auswahl(Json); });
+}
+
 EMSCRIPTEN_KEEPALIVE const char* tessaro_punkte(const char* Disziplin, const char* Zeit,
                                                 const char* Strafpunkte) {
     return Antworten(

@@ -97,6 +97,23 @@ void TRechner::Disziplinen(RSJson::TJsonSchreiber& Antwort) const {
     Antwort.ListeBeenden();
 }
 
+void TRechner::Auswahl(RSJson::TJsonSchreiber& Antwort) const {
+    Antwort.ListeBeginnen();
+    for (int Nummer = 0; FTabelle && Nummer < FTabelle->Liste.Count(); ++Nummer) {
+        const RSDisziplinen::TDisziplin& Disziplin = FTabelle->Liste.Items(Nummer);
+        Antwort.ObjektBeginnen();
+        Antwort.Schluessel("altersklasse").Text(Disziplin.Altersklasse());
+        Antwort.Schluessel("bezeichnung").Text(Disziplin.BezeichnungLang());
+        Antwort.Schluessel("einzel").Wahrheitswert(Disziplin.Einzeldisziplin());
+        Antwort.Schluessel("jahr").Zahl(Disziplin.Jahr());
+        Antwort.Schluessel("kategorie").Text(Disziplin.Kategorie());
+        Antwort.Schluessel("name").Text(Disziplin.Bezeichnung());
+        Antwort.Schluessel("nr").Zahl(Nummer);
+        Antwort.ObjektBeenden();
+    }
+    Antwort.ListeBeenden();
+}
+
 std::optional<TRechner::TGrundlage> TRechner::GrundlageLesen(RSJson::TJsonSchreiber& Antwort,
                                                              std::string_view Disziplin,
                                                              std::string_view Strafpunkte) const {

@@ -29,6 +29,9 @@ public:
 
     // All disciplines in the window's order, as "rspunkte disziplinen --json" lists them.
     void Disziplinen(RSJson::TJsonSchreiber& Antwort) const;
+    // The same list with only what choosing a discipline needs (no formula, no variables): about
+    // half the text, for a page that builds its choices at start.
+    void Auswahl(RSJson::TJsonSchreiber& Antwort) const;
     // As "rspunkte punkte DISZIPLIN ZEIT --strafpunkte N --json".
     void Punkte(RSJson::TJsonSchreiber& Antwort, std::string_view Disziplin, std::string_view Zeit,
                 std::string_view Strafpunkte) const;

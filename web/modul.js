@@ -2,8 +2,12 @@
 // Every answer is the JSON object that rspunkte prints with --json, or an error object
 // {fehler, feld}; no call throws. Only laden() rejects, when the module or the table cannot be had.
 
-// Bytes from a Uint8Array, an ArrayBuffer, or an address relative to this module.
+// Bytes from a Uint8Array, an ArrayBuffer, an address relative to this module, or a promise of
+// one of them.
 async function tessaroBytes(quelle) {
+  if (quelle instanceof Promise) {
+    return tessaroBytes(await quelle);
+  }
   if (quelle instanceof Uint8Array || quelle instanceof ArrayBuffer) {
     return new Uint8Array(quelle);
   }
@@ -24,8 +28,14 @@ async function tessaroBytes(quelle) {
 }
 
 // Compiles while the bytes arrive where the browser can; a server that sends the wrong
-// content type only costs the streaming.
+// content type only costs the streaming. A module compiled beforehand only needs its instance.
 async function tessaroInstanz(quelle, importe) {
+  if (quelle instanceof Promise) {
+    return tessaroInstanz(await quelle, importe);
+  }
+  if (quelle instanceof WebAssembly.Module) {
+    return WebAssembly.instantiate(quelle, importe);
+  }
   const adresse = quelle instanceof Uint8Array || quelle instanceof ArrayBuffer
     ? null : new URL(quelle, import.meta.url);
   if (adresse && adresse.protocol.startsWith('http') && WebAssembly.instantiateStreaming) {
@@ -93,6 +103,12 @@ class TTessaro {
     return this.#rufen('disziplinen');
   }
 
+  // The entries of disziplinen() with only what choosing a discipline needs, in the same order:
+  // [{nr, bezeichnung, jahr, kategorie, einzel, altersklasse, name}, …]; about half the text.
+  auswahl() {
+    return this.#rufen('auswahl');
+  }
+
   // disziplin: long designation or nr; zeit: "m:ss,hh"; strafpunkte: -6 to 9999.
   punkte(disziplin, zeit, strafpunkte = 0) {
     return this.#rufen('punkte', disziplin, zeit, strafpunkte);
@@ -125,7 +141,9 @@ class TTessaro {
 }
 
 // Loads the module and the discipline table; both default to the files beside tessaro.mjs and
-// may be given as addresses or bytes. Resolves to the calculator, rejects with a German message.
+// may be given as addresses or bytes, the module also compiled (a WebAssembly.Module), and each
+// as a promise of any of these: a page can start fetching and compiling before its scripts run.
+// Resolves to the calculator, rejects with a German message.
 export async function laden({ wasm = 'tessaro.wasm', tabelle = 'tessaro.cds' } = {}) {
   const tabellenBytes = tessaroBytes(tabelle);
   // Its failure is reported below, once the module is there; until then it must not count as

@@ -49,6 +49,15 @@ test('jede Disziplin und jede Wertung antwortet wie rspunkte --json', async () =
   assert.deepEqual(ist, erwartet);
 });
 
+test('die Liste für die Auswahl ist die Disziplinenliste ohne Formel und Variablen', () => {
+  const auswahl = tessaro.auswahl();
+  const disziplinen = tessaro.disziplinen();
+  assert.equal(auswahl.length, disziplinen.length);
+  assert.deepEqual(auswahl, disziplinen.map(({ nr, bezeichnung, jahr, kategorie, einzel, altersklasse, name }) => ({
+    nr, bezeichnung, jahr, kategorie, einzel, altersklasse, name,
+  })));
+});
+
 test('Mehrkampf: Disziplin nach Name, Bezeichnung oder NR, die Summe der besten N', () => {
   const nr = tessaro.disziplinen().find((d) => d.bezeichnung === HINDERNIS_2014).nr;
   // The group's three disciplines, named three ways; all three count.
