@@ -6,9 +6,14 @@ import { laden } from './tessaro.mjs';
 
 const el = (id) => document.getElementById(id);
 
-const punkteFormat = new Intl.NumberFormat('de-DE', { minimumFractionDigits: 2, maximumFractionDigits: 2 });
-// Points and V1 come in whole hundredths; divided by 100 they round back to the same two decimals.
-const punkteText = (hundertstel) => punkteFormat.format(hundertstel / 100);
+// Points and V1 come in whole hundredths, shown as German numbers ("1.234,56"). Written out by
+// hand: the first Intl.NumberFormat of a page costs the browser some 40 ms of locale data, which
+// would delay the first points.
+const punkteText = (hundertstel) => {
+  const betrag = Math.abs(hundertstel);
+  const ganze = String(Math.floor(betrag / 100)).replace(/\B(?=(\d{3})+$)/g, '.');
+  return `${hundertstel < 0 ? '-' : ''}${ganze},${String(betrag % 100).padStart(2, '0')}`;
+};
 const zeitText = (hundertstel) => {
   const sekunden = Math.floor((hundertstel % 6000) / 100);
   return `${Math.floor(hundertstel / 6000)}:${String(sekunden).padStart(2, '0')},${String(hundertstel % 100).padStart(2, '0')}`;
@@ -24,6 +29,8 @@ const altersklasseText = (d) => (d.altersklasse === '' || d.altersklasse === 'ni
 
 let tessaro;
 let disziplinen = [];
+// The first entry of the list: every choice starts at it.
+const ERSTE_DISZIPLIN = '0';
 
 // Fills a select with [value, text] pairs and keeps the previous choice where it still exists.
 function optionenSetzen(auswahl, eintraege) {
@@ -77,11 +84,11 @@ function zeitAusFeld(feld) {
   return text === '' ? { zeit: 0, text: '0:00,00' } : tessaro.zeitLesen(text);
 }
 
-function punkteZeigen() {
+function punkteZeigen(disziplin = el('disziplin').value) {
   const zeit = zeitAusFeld(el('zeit'));
   fehlerZeigen('zeit', 'punkte-fehler', zeit.fehler ? zeit : null);
   const sp = el('strafpunkte').value.trim() || '0';
-  const e = zeit.fehler ? zeit : tessaro.punkte(el('disziplin').value, zeit.text, sp);
+  const e = zeit.fehler ? zeit : tessaro.punkte(disziplin, zeit.text, sp);
   if (!zeit.fehler) {
     fehlerZeigen('strafpunkte', 'punkte-fehler', e.feld === 'strafpunkte' ? e : null);
   }
@@ -199,7 +206,7 @@ function reiterEinrichten() {
       el(r.getAttribute('aria-controls')).hidden = !an;
     }
     el('feld-disziplin').hidden = gewaehlt.id === 'reiter-mehrkampf';
-    if (tessaro) {
+    if (disziplinen.length > 0) {
       allesZeigen();
     }
   };
@@ -225,22 +232,32 @@ function ereignisseEinrichten() {
     });
   }
   el('disziplin').addEventListener('change', allesZeigen);
-  el('zeit').addEventListener('input', punkteZeigen);
-  el('strafpunkte').addEventListener('input', punkteZeigen);
+  el('zeit').addEventListener('input', () => punkteZeigen());
+  el('strafpunkte').addEventListener('input', () => punkteZeigen());
   el('zielpunkte').addEventListener('input', zielzeitZeigen);
   el('geschlecht').addEventListener('change', mehrkampfZeigen);
+}
+
+// Until the next frame is on screen; a hidden tab draws none, so it goes on at once.
+function bildAbwarten() {
+  return document.hidden ? Promise.resolve()
+    : new Promise((weiter) => requestAnimationFrame(() => setTimeout(weiter)));
 }
 
 async function starten() {
   reiterEinrichten();
   try {
-    tessaro = await laden();
+    tessaro = await laden(window.tessaroVorab);
     performance.mark('tessaro-geladen');
   } catch (grund) {
     el('status').textContent = `Die Tabelle ließ sich nicht laden: ${grund.message}`;
     return;
   }
-  disziplinen = tessaro.disziplinen();
+  // The choices start at the first discipline in the window's order: its points are on screen
+  // before the list for the choices is built.
+  punkteZeigen(ERSTE_DISZIPLIN);
+  await bildAbwarten();
+  disziplinen = tessaro.auswahl();
   performance.mark('tessaro-disziplinen');
   auswahlAufbauen('jahr');
   ereignisseEinrichten();
