@@ -8,22 +8,20 @@
 //   Datensatz".
 #include "paket/ClientDataSet.h"
 
+#include "paket/Dateiinhalt.h"
 #include "paket/PaketIntern.h"
 #include "paket/PaketZahlen.h"
 #include "paket/Textkodierung.h"
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <memory>
-#include <system_error>
 
 namespace RSTabelle {
 
 namespace {
 
-constexpr std::uintmax_t MaxDateigroesse = std::uintmax_t{64} << 20;
 constexpr auto Kleinste = std::numeric_limits<std::int32_t>::min();
 constexpr auto Groesste = std::numeric_limits<std::int32_t>::max();
 
@@ -62,33 +60,6 @@ std::optional<std::int32_t> TextAlsZahl(std::string_view Text) {
     return ZahlAusText<std::int32_t>(Text);
 }
 
-// A file's bytes, in memory that is not zeroed first: the read fills all of it.
-struct TDateiinhalt {
-    std::unique_ptr<std::uint8_t[]> Puffer;
-    std::size_t Groesse = 0;
-    [[nodiscard]] std::span<const std::uint8_t> Bytes() const { return {Puffer.get(), Groesse}; }
-};
-
-TDateiinhalt DateiLesen(const std::filesystem::path& Datei) {
-    std::error_code Fehler;
-    const auto Groesse = std::filesystem::file_size(Datei, Fehler);
-    if (Fehler) {
-        throw TPaketFehler("Cannot open file " + Datei.string() + ": " + Fehler.message());
-    }
-    if (Groesse > MaxDateigroesse) {
-        throw TPaketFehler("File " + Datei.string() + " is larger than 64 MiB.");
-    }
-    const auto Bytezahl = static_cast<std::size_t>(Groesse); // at most 64 MiB
-    TDateiinhalt Inhalt{std::unique_ptr<std::uint8_t[]>(new std::uint8_t[Bytezahl]), Bytezahl};
-    std::ifstream Strom(Datei, std::ios::binary);
-    Strom.read(reinterpret_cast<char*>(Inhalt.Puffer.get()),
-               static_cast<std::streamsize>(Inhalt.Groesse));
-    if (!Strom || Strom.gcount() != static_cast<std::streamsize>(Inhalt.Groesse)) {
-        throw TPaketFehler("Cannot read file " + Datei.string() + ".");
-    }
-    return Inhalt;
-}
-
 } // namespace
 
 TClientDataSet::TClientDataSet(std::string Name) : FName(std::move(Name)) {}
@@ -99,7 +70,7 @@ const std::string& TClientDataSet::Name() const {
 
 void TClientDataSet::LoadFromFile(const std::filesystem::path& Datei) {
     Close();
-    LoadFromBytes(DateiLesen(Datei).Bytes());
+    LoadFromBytes(TDateiinhalt(Datei).Bytes());
 }
 
 void TClientDataSet::LoadFromBytes(std::span<const std::uint8_t> Bytes) {

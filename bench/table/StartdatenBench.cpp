@@ -1,4 +1,5 @@
-// The start-up data path: open the built-in packet, create one record per row, sort them.
+// The start-up data path: open a table, create one record per row, sort them; the built-in
+// table and the generated table file for 1988 to 2026, as the window reads them.
 #include "scoring/RSDisziplinen.h"
 #include "table/DisziplinenLaden.h"
 
@@ -6,17 +7,22 @@
 
 namespace {
 
-void StartdatenLaden(benchmark::State& State) {
-    // No side file lies beside this program path, so the built-in table is read.
+// An empty Datei means the built-in table: no side file lies beside this program path.
+void StartdatenLaden(benchmark::State& State, const std::filesystem::path& Datei) {
     const std::filesystem::path Programm = "/nicht/vorhanden/tessaro";
     for (auto _ : State) {
         RSDisziplinen::TDisziplinenListe Liste;
-        RSTabelle::DisziplinenLaden(Liste, {}, Programm);
+        RSTabelle::DisziplinenLaden(Liste, Datei, Programm);
         Liste.Sort(RSDisziplinen::DisziplinenVergleich);
         benchmark::DoNotOptimize(Liste.Count());
     }
 }
-BENCHMARK(StartdatenLaden)
+BENCHMARK_CAPTURE(StartdatenLaden, eingebaut, std::filesystem::path())
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(StartdatenLaden, tabellendatei_1988_2026,
+                  std::filesystem::path(TESSARO_TABELLENDATEI))
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);

@@ -276,6 +276,11 @@ TEST(ClientDataSet, FehlerBeimOeffnenLaesstSieGeschlossen) {
     EXPECT_FALSE(Datenmenge.Active());
     EXPECT_THROW(Datenmenge.LoadFromFile("/gibt/es/nicht.cds"), TPaketFehler);
     EXPECT_THROW(Datenmenge.LoadFromFile(std::filesystem::temp_directory_path()), TPaketFehler);
+    // An empty file cannot be mapped and is read, to the same refusal.
+    const auto Leer = std::filesystem::path(::testing::TempDir()) / "paket_leer.cds";
+    std::ofstream{Leer};
+    EXPECT_THROW(Datenmenge.LoadFromFile(Leer), TPaketFehler);
+    std::filesystem::remove(Leer);
     EXPECT_FALSE(Datenmenge.Active());
 }
 
