@@ -24,20 +24,28 @@ void ZeitOderNull(TJsonSchreiber& Json, const std::optional<std::int32_t>& Zeit)
 
 } // namespace
 
-void DisziplinJson(TJsonSchreiber& Json, int Nummer, const RSDisziplinen::TDisziplin& Disziplin) {
+void DisziplinJson(TJsonSchreiber& Json, int Nummer, const RSDisziplinen::TDisziplin& Disziplin,
+                   TDisziplinUmfang Umfang) {
+    const bool Voll = Umfang == TDisziplinUmfang::Voll;
     Json.ObjektBeginnen();
     Json.Schluessel("altersklasse").Text(Disziplin.Altersklasse());
     Json.Schluessel("bezeichnung").Text(Disziplin.BezeichnungLang());
     Json.Schluessel("einzel").Wahrheitswert(Disziplin.Einzeldisziplin());
-    Json.Schluessel("formel").Text(Disziplin.Formel());
+    if (Voll) {
+        Json.Schluessel("formel").Text(Disziplin.Formel());
+    }
     Json.Schluessel("jahr").Zahl(Disziplin.Jahr());
     Json.Schluessel("kategorie").Text(Disziplin.Kategorie());
-    Json.Schluessel("methode").Zahl(Disziplin.BerechnungsArt());
+    if (Voll) {
+        Json.Schluessel("methode").Zahl(Disziplin.BerechnungsArt());
+    }
     Json.Schluessel("name").Text(Disziplin.Bezeichnung());
     Json.Schluessel("nr").Zahl(Nummer);
-    Json.Schluessel("sortnr").Zahl(Disziplin.SortNr());
-    Variablen(Json.Schluessel("variablen_m"), Disziplin, false);
-    Variablen(Json.Schluessel("variablen_w"), Disziplin, true);
+    if (Voll) {
+        Json.Schluessel("sortnr").Zahl(Disziplin.SortNr());
+        Variablen(Json.Schluessel("variablen_m"), Disziplin, false);
+        Variablen(Json.Schluessel("variablen_w"), Disziplin, true);
+    }
     Json.ObjektBeenden();
 }
 

@@ -11,9 +11,14 @@
 
 namespace RSJson {
 
+// How much of a discipline: everything, or what choosing one needs.
+enum class TDisziplinUmfang { Voll, Auswahl };
+
 // altersklasse, bezeichnung, einzel, formel, jahr, kategorie, methode, name, nr, sortnr,
-// variablen_m, variablen_w; Nummer is the discipline's place in the sorted list.
-void DisziplinJson(TJsonSchreiber& Json, int Nummer, const RSDisziplinen::TDisziplin& Disziplin);
+// variablen_m, variablen_w; for the choice without formel, methode, sortnr and the variables.
+// Nummer is the discipline's place in the sorted list.
+void DisziplinJson(TJsonSchreiber& Json, int Nummer, const RSDisziplinen::TDisziplin& Disziplin,
+                   TDisziplinUmfang Umfang = TDisziplinUmfang::Voll);
 
 // What the window shows for Zeit and Strafpunkte: altersklasse, bezeichnung, formel, punkte_m,
 // punkte_w, sp_hinweis, strafpunkte, v1_bedeutung, v1_m, v1_w, v1_zeit_m, v1_zeit_w, zeit.

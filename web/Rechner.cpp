@@ -90,26 +90,18 @@ void TRechner::Laden(RSJson::TJsonSchreiber& Antwort, std::span<const std::uint8
 }
 
 void TRechner::Disziplinen(RSJson::TJsonSchreiber& Antwort) const {
-    Antwort.ListeBeginnen();
-    for (int Nummer = 0; FTabelle && Nummer < FTabelle->Liste.Count(); ++Nummer) {
-        RSJson::DisziplinJson(Antwort, Nummer, FTabelle->Liste.Items(Nummer));
-    }
-    Antwort.ListeBeenden();
+    DisziplinenSchreiben(Antwort, RSJson::TDisziplinUmfang::Voll);
 }
 
 void TRechner::Auswahl(RSJson::TJsonSchreiber& Antwort) const {
+    DisziplinenSchreiben(Antwort, RSJson::TDisziplinUmfang::Auswahl);
+}
+
+void TRechner::DisziplinenSchreiben(RSJson::TJsonSchreiber& Antwort,
+                                    RSJson::TDisziplinUmfang Umfang) const {
     Antwort.ListeBeginnen();
     for (int Nummer = 0; FTabelle && Nummer < FTabelle->Liste.Count(); ++Nummer) {
-        const RSDisziplinen::TDisziplin& Disziplin = FTabelle->Liste.Items(Nummer);
-        Antwort.ObjektBeginnen();
-        Antwort.Schluessel("altersklasse").Text(Disziplin.Altersklasse());
-        Antwort.Schluessel("bezeichnung").Text(Disziplin.BezeichnungLang());
-        Antwort.Schluessel("einzel").Wahrheitswert(Disziplin.Einzeldisziplin());
-        Antwort.Schluessel("jahr").Zahl(Disziplin.Jahr());
-        Antwort.Schluessel("kategorie").Text(Disziplin.Kategorie());
-        Antwort.Schluessel("name").Text(Disziplin.Bezeichnung());
-        Antwort.Schluessel("nr").Zahl(Nummer);
-        Antwort.ObjektBeenden();
+        RSJson::DisziplinJson(Antwort, Nummer, FTabelle->Liste.Items(Nummer), Umfang);
     }
     Antwort.ListeBeenden();
 }

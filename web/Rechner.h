@@ -6,6 +6,7 @@
 #include "scoring/RSDisziplinen.h"
 #include "table/TabelleLaden.h"
 
+#include "json/Antworten.h"
 #include "json/JsonSchreiber.h"
 #include <cstdint>
 #include <memory>
@@ -67,6 +68,9 @@ private:
     std::optional<TGrundlage> GrundlageLesen(RSJson::TJsonSchreiber& Antwort,
                                              std::string_view Disziplin,
                                              std::string_view Strafpunkte) const;
+
+    void DisziplinenSchreiben(RSJson::TJsonSchreiber& Antwort,
+                              RSJson::TDisziplinUmfang Umfang) const;
 
     // The group's discipline that Schluessel names, or null.
     [[nodiscard]] const RSDisziplinen::TDisziplin*
