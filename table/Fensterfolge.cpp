@@ -1,16 +1,12 @@
 #include "table/Fensterfolge.h"
 
-#include "paket/Textkodierung.h"
+#include "paket/ClientDataSet.h"
 #include "scoring/RSDisziplinen.h"
-#include "table/TabellenLayout.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
+#include <cstddef>
 #include <numeric>
-#include <string>
-#include <string_view>
-#include <variant>
+#include <utility>
 #include <vector>
 
 namespace RSTabelle {
@@ -19,49 +15,29 @@ namespace {
 
 using RSDisziplinen::TDisziplin;
 
-constexpr std::size_t Spalte(std::string_view Name) {
-    return static_cast<std::size_t>(
-        std::find_if(TabellenSpalten.begin(), TabellenSpalten.end(),
-                     [Name](const TTabellenspalte& Spalte) { return Spalte.Name == Name; }) -
-        TabellenSpalten.begin());
-}
-
-std::int32_t GanzeZahl(const TWert& Wert) {
-    if (const auto* Ganz = std::get_if<std::int64_t>(&Wert)) {
-        return static_cast<std::int32_t>(*Ganz);
+// For every current row, a record with the fields the window's order compares, read by the
+// table object as the loader reads them.
+std::vector<TDisziplin> Ordnungsschluessel(const TPaket& Paket) {
+    TClientDataSet Tabelle;
+    Tabelle.LoadFromPaket(Paket);
+    std::vector<TDisziplin> Schluessel;
+    for (Tabelle.First(); !Tabelle.Eof(); Tabelle.Next()) {
+        TDisziplin& Zeile = Schluessel.emplace_back();
+        Zeile.SetJahr(Tabelle.FeldAlsInteger("JAHR"));
+        Zeile.SetKategorie(Tabelle.FeldAlsText("KATEGORIE"));
+        Zeile.SetEinzeldisziplin(Tabelle.FeldAlsInteger("OPTIONEN") == 0);
+        Zeile.SetSortNr(Tabelle.FeldAlsInteger("SORTNR"));
+        Zeile.SetBezeichnung(Tabelle.FeldAlsText("NAME"));
     }
-    if (const auto* Gleit = std::get_if<double>(&Wert)) {
-        return static_cast<std::int32_t>(std::lround(*Gleit));
-    }
-    return 0;
-}
-
-std::u16string Text(const TWert& Wert) {
-    const auto* Bytes = std::get_if<std::string>(&Wert);
-    return Bytes != nullptr ? Windows1252ZuUtf16(*Bytes) : std::u16string();
-}
-
-// A record with the fields the window's order compares.
-TDisziplin Ordnungsschluessel(const TZeile& Zeile) {
-    const auto Wert = [&Zeile](std::string_view Name) -> const TWert& {
-        return Zeile.Werte.at(Spalte(Name));
-    };
-    TDisziplin Schluessel;
-    Schluessel.SetJahr(GanzeZahl(Wert("JAHR")));
-    Schluessel.SetKategorie(Text(Wert("KATEGORIE")));
-    Schluessel.SetEinzeldisziplin(GanzeZahl(Wert("OPTIONEN")) == 0);
-    Schluessel.SetSortNr(GanzeZahl(Wert("SORTNR")));
-    Schluessel.SetBezeichnung(Text(Wert("NAME")));
     return Schluessel;
 }
 
 } // namespace
 
 void ZeilenInFensterfolge(TPaket& Paket) {
-    std::vector<TDisziplin> Schluessel;
-    Schluessel.reserve(Paket.Zeilen.size());
-    for (const TZeile& Zeile : Paket.Zeilen) {
-        Schluessel.push_back(Ordnungsschluessel(Zeile));
+    const std::vector<TDisziplin> Schluessel = Ordnungsschluessel(Paket);
+    if (Schluessel.size() != Paket.Zeilen.size()) {
+        return; // rows that are not current: no key for each row
     }
     std::vector<std::size_t> Folge(Paket.Zeilen.size());
     std::iota(Folge.begin(), Folge.end(), std::size_t{0});

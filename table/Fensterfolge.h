@@ -5,10 +5,10 @@
 
 namespace RSTabelle {
 
-// Orders the rows of a packet in the table layout (as TabellenCsvLesen makes it) as the window
-// lists them, so that the loader finds them in order and has nothing to sort. Rows whose order
-// keys are equal keep their order; a value that is not the column's usual kind counts as 0 or
-// empty, which at worst leaves the loader some sorting to do.
+// Orders the rows of a packet in the table layout (as TabellenCsvLesen makes it, every row
+// current) as the window lists them, so that the loader finds them in order and has nothing to
+// sort. Rows whose order keys are equal keep their order. Throws TDatenmengenFehler when a column
+// of the order is missing.
 void ZeilenInFensterfolge(TPaket& Paket);
 
 } // namespace RSTabelle
