@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-namespace RSTabelle {
+namespace RSPaket {
 
 inline constexpr std::uint32_t PaketMagic = 0xBDE01996U;
 
@@ -100,4 +100,4 @@ TZeilenzahlen ZeilenZaehlen(std::span<const std::uint8_t> Bytes);
 std::vector<std::uint8_t> PaketSchreiben(const TPaket& Paket);
 std::string PaketAlsXml(const TPaket& Paket);
 
-} // namespace RSTabelle
+} // namespace RSPaket

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace RSTabelle {
+namespace RSPaket {
 
 namespace {
 
@@ -133,4 +133,4 @@ TEigenschaft TextEigenschaft(std::string Name, std::string_view Text) {
     return Eigenschaft;
 }
 
-} // namespace RSTabelle
+} // namespace RSPaket

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace RSDisziplinen {
+namespace RSBerechnung {
 
 // Nine calculation variables, indexed from 1 to 9; element 1 is V1, element 2 is V2.
 class TBerechnungsVariablen {
@@ -136,4 +136,4 @@ private:
     std::vector<TDisziplin*> FItems;
 };
 
-} // namespace RSDisziplinen
+} // namespace RSBerechnung

@@ -51,7 +51,7 @@ int main(int argc, char* argv[]) {
             << "Aufruf: tessaro_tabelle_erzeugen <tabelle.csv>... <ausgabe.cpp|ausgabe.cds>\n";
         return 2;
     }
-    RSTabelle::TPaket Paket = RSTabelle::LeeresTabellenPaket();
+    RSPaket::TPaket Paket = RSTabelle::LeeresTabellenPaket();
     for (const char* Quelle : Argumente.subspan(1, Argumente.size() - 2)) {
         try {
             RSTabelle::TabellenCsvAnhaengen(Paket, RSTabelle::WerkzeugDateiLesen(Quelle));
@@ -63,7 +63,7 @@ int main(int argc, char* argv[]) {
     if (!Quelltext) {
         RSTabelle::ZeilenInFensterfolge(Paket);
     }
-    const std::vector<std::uint8_t> Bytes = RSTabelle::PaketSchreiben(Paket);
+    const std::vector<std::uint8_t> Bytes = RSPaket::PaketSchreiben(Paket);
     try {
         RSTabelle::WerkzeugDateiSchreiben(Argumente.back(),
                                           Quelltext ? QuelltextErzeugen(Bytes) : AlsText(Bytes));

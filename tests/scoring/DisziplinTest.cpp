@@ -5,8 +5,8 @@
 
 namespace {
 
-using RSDisziplinen::TBerechnungsVariablen;
-using RSDisziplinen::TDisziplin;
+using RSBerechnung::TBerechnungsVariablen;
+using RSBerechnung::TDisziplin;
 
 TEST(DisziplinTest, NewRecordIsEmpty) {
     const TDisziplin Record;

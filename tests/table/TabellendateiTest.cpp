@@ -17,8 +17,8 @@
 
 namespace {
 
-using RSDisziplinen::TDisziplin;
-using RSDisziplinen::TDisziplinenListe;
+using RSBerechnung::TDisziplin;
+using RSBerechnung::TDisziplinenListe;
 
 const std::filesystem::path Tabellendatei = TESSARO_TABELLENDATEI;
 
@@ -49,7 +49,7 @@ std::vector<std::vector<std::string>> Quellzeilen() {
 }
 
 std::vector<std::string> AlsFelder(const TDisziplin& D) {
-    using RSTabelle::Utf16ZuUtf8;
+    using RSPaket::Utf16ZuUtf8;
     return {std::to_string(D.Jahr()),           Utf16ZuUtf8(D.Kategorie()),
             D.Einzeldisziplin() ? "0" : "1",    std::to_string(D.SortNr()),
             Utf16ZuUtf8(D.Altersklasse()),      Utf16ZuUtf8(D.Bezeichnung()),
@@ -79,7 +79,7 @@ TEST(Tabellendatei, HaeltDieZeilenBeiderQuellenInFensterreihenfolge) {
             EXPECT_EQ(D.VariablenM(Variable), 0) << "Zeile " << Index + 1;
         }
         if (Index > 0) {
-            EXPECT_LT(RSDisziplinen::DisziplinenVergleich(Liste.Items(Index - 1), D), 0)
+            EXPECT_LT(RSBerechnung::DisziplinenVergleich(Liste.Items(Index - 1), D), 0)
                 << "Zeile " << Index + 1;
         }
     }
@@ -91,13 +91,13 @@ TEST(Tabellendatei, HaeltDieZeilenBeiderQuellenInFensterreihenfolge) {
 TEST(Tabellendatei, JedeZeileAktuellMitEigenerId) {
     std::ifstream Datei(Tabellendatei, std::ios::binary);
     const std::string Inhalt{std::istreambuf_iterator<char>(Datei), {}};
-    const RSTabelle::TPaket Paket = RSTabelle::PaketLesen(
+    const RSPaket::TPaket Paket = RSPaket::PaketLesen(
         std::span(reinterpret_cast<const std::uint8_t*>(Inhalt.data()), Inhalt.size()));
 
     ASSERT_EQ(Paket.Zeilen.size(), 2082U);
     ASSERT_EQ(Paket.Spalten.front().Name, "ID");
     std::set<double> Ids;
-    for (const RSTabelle::TZeile& Zeile : Paket.Zeilen) {
+    for (const RSPaket::TZeile& Zeile : Paket.Zeilen) {
         EXPECT_EQ(Zeile.Status, 0);
         Ids.insert(std::get<double>(Zeile.Werte.front()));
     }
