@@ -3,11 +3,10 @@
 #include "cli/Befehle.h"
 #include "cli/DateiZugriff.h"
 #include "cli/Textausgabe.h"
+#include "json/Antworten.h"
 #include "paket/Textkodierung.h"
 #include "scoring/Ergebnis.h"
 #include "table/TabelleLaden.h"
-
-#include "json/Antworten.h"
 
 namespace RSKommandozeile {
 

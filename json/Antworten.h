@@ -3,9 +3,9 @@
 // always printed them.
 #pragma once
 
+#include "json/JsonSchreiber.h"
 #include "scoring/RSDisziplinen.h"
 
-#include "json/JsonSchreiber.h"
 #include <cstdint>
 #include <optional>
 

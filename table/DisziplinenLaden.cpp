@@ -88,8 +88,7 @@ TDisziplin DisziplinLesen(const RSPaket::TClientDataSet& Tabelle,
 }
 
 template <typename TSpalte>
-void ZeilenLesen(RSPaket::TClientDataSet& ClientDataSet1,
-                 const TLesespalten<TSpalte>& Spalten,
+void ZeilenLesen(RSPaket::TClientDataSet& ClientDataSet1, const TLesespalten<TSpalte>& Spalten,
                  RSBerechnung::TDisziplinenListe& Neue) {
     for (; !ClientDataSet1.Eof(); ClientDataSet1.Next()) {
         Neue.Add(DisziplinLesen(ClientDataSet1, Spalten));

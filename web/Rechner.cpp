@@ -1,5 +1,7 @@
 #include "web/Rechner.h"
 
+#include "json/Antworten.h"
+#include "json/Rangliste.h"
 #include "paket/Textkodierung.h"
 #include "ranking/Rangliste.h"
 #include "ranking/Wertungsgruppe.h"
@@ -9,8 +11,6 @@
 #include "scoring/Zielzeit.h"
 #include "table/DisziplinenLaden.h"
 
-#include "json/Antworten.h"
-#include "json/Rangliste.h"
 #include <algorithm>
 #include <charconv>
 #include <nlohmann/json.hpp>

@@ -3,11 +3,11 @@
 // other front ends; Exporte.cpp only hands texts across.
 #pragma once
 
+#include "json/Antworten.h"
+#include "json/JsonSchreiber.h"
 #include "scoring/RSDisziplinen.h"
 #include "table/TabelleLaden.h"
 
-#include "json/Antworten.h"
-#include "json/JsonSchreiber.h"
 #include <cstdint>
 #include <memory>
 #include <optional>

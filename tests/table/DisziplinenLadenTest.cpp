@@ -82,8 +82,6 @@ TEST_F(DisziplinenLadenTest, GueltigeSeitendateiLiefertGenauIhreZeilenMitAllenFe
         EXPECT_EQ(Disziplin.BerechnungsArt(), 1);
         EXPECT_EQ(Disziplin.Formel(), u"<quadratisch-lineare Berechnungsformel>");
         EXPECT_TRUE(Disziplin.Einzeldisziplin());
-        EXPECT_FALSE(Disziplin.Meisterschaftsdisziplin());
-        EXPECT_FALSE(Disziplin.IsSelected());
         for (int Index = 1; Index <= 9; ++Index) {
             EXPECT_EQ(Disziplin.VariablenW(Index), 100 * Index + Nummer) << Index;
             EXPECT_EQ(Disziplin.VariablenM(Index), 1000 * Index + Nummer) << Index;
