@@ -2,13 +2,13 @@
 
 #include "cli/Fehler.h"
 #include "cli/Tabellenwahl.h"
-#include "paket/Textkodierung.h"
-#include "scoring/Punktetext.h"
-#include "scoring/Zeiteingabe.h"
+#include "scoring/Strafpunkte.h"
+#include "table/Eingabe.h"
 #include "table/TabelleLaden.h"
 
 #include <iostream>
 #include <map>
+#include <variant>
 
 namespace RSKommandozeile {
 
@@ -26,6 +26,14 @@ std::string FehlerartText(const std::string& Fehlername) {
     };
     const auto Treffer = Texte.find(Fehlername);
     return Treffer != Texte.end() ? Treffer->second : "ungültiger Aufruf";
+}
+
+// The core's value; its message as the tool's error otherwise, after Wo where that is given.
+template <typename TWert> TWert Benoetigt(RSTabelle::TEingabe<TWert> Eingabe, std::string_view Wo) {
+    if (const auto* Fehler = std::get_if<RSTabelle::TEingabefehler>(&Eingabe)) {
+        throw TEingabeFehler((Wo.empty() ? "" : std::string(Wo) + ": ") + Fehler->Meldung + ".");
+    }
+    return std::get<TWert>(std::move(Eingabe));
 }
 
 } // namespace
@@ -103,50 +111,39 @@ void TabellenHinweisAnfuegen(CLI::App& App) {
 }
 
 void StrafpunkteOptionAnlegen(CLI::App& Befehl, std::int32_t& Strafpunkte) {
+    using RSBerechnung::StrafpunkteMaximum;
+    using RSBerechnung::StrafpunkteMinimum;
+    // The core reads the text; the parser then gets its decimal value, so that "010" is ten.
+    const CLI::Validator Kernleser(
+        [](std::string& Wert) {
+            const auto Gelesen = RSTabelle::StrafpunkteLesen(Wert);
+            if (const auto* Fehler = std::get_if<RSTabelle::TEingabefehler>(&Gelesen)) {
+                return Fehler->Meldung;
+            }
+            Wert = std::to_string(std::get<std::int32_t>(Gelesen));
+            return std::string();
+        },
+        "");
     Befehl
         .add_option("--strafpunkte", Strafpunkte,
-                    "Strafpunkte (SP), ganze Zahl von -6 bis 9999 wie im Fenster; "
-                    "negative Strafpunkte ergeben 0 Punkte")
+                    "Strafpunkte (SP), ganze Zahl von " + std::to_string(StrafpunkteMinimum) +
+                        " bis " + std::to_string(StrafpunkteMaximum) +
+                        " wie im Fenster; negative Strafpunkte ergeben 0 Punkte")
         ->type_name("N")
-        ->check(Bereich(-6, 9999));
+        ->transform(Kernleser);
 }
 
 const RSBerechnung::TDisziplin& DisziplinBenoetigen(const RSBerechnung::TDisziplinenListe& Liste,
                                                     const std::string& Text) {
-    const RSBerechnung::TDisziplin* Disziplin = RSTabelle::TDisziplinenSuche(Liste).Finden(Text);
-    if (Disziplin == nullptr && Liste.Count() == 0) {
-        throw TEingabeFehler("Disziplin „" + Text +
-                             "“ nicht gefunden: die Tabelle enthält keine Disziplin.");
-    }
-    if (Disziplin == nullptr) {
-        throw TEingabeFehler("Disziplin „" + Text +
-                             "“ nicht gefunden: erwartet wird die lange Bezeichnung oder die NR "
-                             "von 0 bis " +
-                             std::to_string(Liste.Count() - 1) +
-                             " (siehe „rspunkte disziplinen“).");
-    }
-    return *Disziplin;
+    return *Benoetigt(RSTabelle::DisziplinLesen(RSTabelle::TDisziplinenSuche(Liste), Text), {});
 }
 
-std::int32_t ZeitAusText(const std::string& Text, const std::string& Wo) {
-    const std::optional<std::int32_t> Zeit = RSBerechnung::ZeitLesen(RSPaket::Utf8ZuUtf16(Text));
-    if (!Zeit) {
-        throw TEingabeFehler(Wo + ": „" + Text +
-                             "“ ist keine Zeit der Form m:ss,hh oder mm:ss,hh (Sekunden unter 60, "
-                             "z. B. 0:35,00 oder 12:05,3).");
-    }
-    return *Zeit;
+std::int32_t ZeitAusText(const std::string& Text, std::string_view Wo) {
+    return Benoetigt(RSTabelle::ZeitLesen(Text), Wo);
 }
 
-std::int32_t PunkteAusText(const std::string& Text, const std::string& Wo) {
-    const std::optional<std::int32_t> Punkte =
-        RSBerechnung::PunkteLesen(RSPaket::Utf8ZuUtf16(Text));
-    if (!Punkte) {
-        throw TEingabeFehler(Wo + ": „" + Text +
-                             "“ ist keine Punktzahl (z. B. 1000, 987,5 oder 987.55; höchstens "
-                             "zwei Nachkommastellen, kein Vorzeichen).");
-    }
-    return *Punkte;
+std::int32_t PunkteAusText(const std::string& Text, std::string_view Wo) {
+    return Benoetigt(RSTabelle::PunkteLesen(Text), Wo);
 }
 
 } // namespace RSKommandozeile

@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace RSKommandozeile {
 
@@ -35,7 +36,7 @@ void TabellenOptionAnlegen(CLI::App& Befehl, std::string& Datei);
 // Ends the help with a section "Dateien:" that names the table in use without --tabelle. Call it
 // after adding the commands, which keep the footer without it.
 void TabellenHinweisAnfuegen(CLI::App& App);
-// --strafpunkte N, -6 to 9999 like the window's penalty field.
+// --strafpunkte N, read as the core reads penalty points (the window's range).
 void StrafpunkteOptionAnlegen(CLI::App& Befehl, std::int32_t& Strafpunkte);
 
 // The discipline that Text names by long designation or NR; throws TEingabeFehler naming what
@@ -43,9 +44,9 @@ void StrafpunkteOptionAnlegen(CLI::App& Befehl, std::int32_t& Strafpunkte);
 const RSBerechnung::TDisziplin& DisziplinBenoetigen(const RSBerechnung::TDisziplinenListe& Liste,
                                                     const std::string& Text);
 
-// Reads Text with ZeitLesen; throws TEingabeFehler naming Wo when it is no valid time.
-std::int32_t ZeitAusText(const std::string& Text, const std::string& Wo);
-// Reads Text with PunkteLesen; throws TEingabeFehler naming Wo when it is no valid points value.
-std::int32_t PunkteAusText(const std::string& Text, const std::string& Wo);
+// A time or points value as the core reads it; throws TEingabeFehler with the core's message,
+// after Wo (the option, e.g. "--von") where one is given.
+std::int32_t ZeitAusText(const std::string& Text, std::string_view Wo = {});
+std::int32_t PunkteAusText(const std::string& Text, std::string_view Wo = {});
 
 } // namespace RSKommandozeile

@@ -50,7 +50,7 @@ std::string AlsText(const TAnzeige& Anzeige) {
 }
 
 void PunkteAnzeigen(const TPunkteOptionen& Optionen) {
-    const std::int32_t Zeit = ZeitAusText(Optionen.Zeit, "ZEIT");
+    const std::int32_t Zeit = ZeitAusText(Optionen.Zeit);
     const RSBerechnung::TDisziplinenListe Liste =
         RSTabelle::DisziplinenLadenSortiert(Optionen.Tabelle);
     const RSBerechnung::TDisziplin& Disziplin = DisziplinBenoetigen(Liste, Optionen.Disziplin);

@@ -25,7 +25,7 @@ std::string ZielzeitText(const std::optional<std::int32_t>& Zeit) {
 }
 
 void ZielzeitAnzeigen(const TZeitOptionen& Optionen) {
-    const std::int32_t Punkte = PunkteAusText(Optionen.Punkte, "PUNKTE");
+    const std::int32_t Punkte = PunkteAusText(Optionen.Punkte);
     const RSBerechnung::TDisziplinenListe Liste =
         RSTabelle::DisziplinenLadenSortiert(Optionen.Tabelle);
     const RSBerechnung::TDisziplin& Disziplin = DisziplinBenoetigen(Liste, Optionen.Disziplin);

@@ -1,5 +1,6 @@
 #include "cli/RanglisteAusgabe.h"
 #include "cli/Textausgabe.h"
+#include "paket/Zeichen.h"
 #include "table/CsvFeld.h"
 
 namespace RSKommandozeile {
@@ -61,7 +62,7 @@ std::string Blocktitel(const RSRangliste::TWertungsblock& Block) {
 }
 
 std::string RanglisteCsv(const RSRangliste::TRangliste& Rangliste) {
-    std::string Text = "\xEF\xBB\xBF";
+    std::string Text(RSPaket::Utf8Bom);
     std::string_view Zwischen;
     for (const RSRangliste::TWertungsblock& Wertungsblock : Rangliste.Bloecke) {
         Text += Zwischen;

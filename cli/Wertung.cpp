@@ -1,6 +1,7 @@
 #include "cli/Wertung.h"
 
 #include "cli/Textausgabe.h"
+#include "paket/Zeichen.h"
 #include "ranking/Ergebnisliste.h"
 
 #include <variant>
@@ -16,7 +17,7 @@ TWertungsergebnis ErgebnislisteWerten(std::string_view Eingabe,
     const char Trennzeichen = Leser.Trennzeichen();
     const char Dezimalzeichen = Trennzeichen == ';' ? ',' : '.';
     if (Leser.MitBom()) {
-        Ergebnis.Ausgabe += "\xEF\xBB\xBF";
+        Ergebnis.Ausgabe += RSPaket::Utf8Bom;
     }
     Ergebnis.Ausgabe += Leser.Kopf().Roh;
     Ergebnis.Ausgabe += Trennzeichen;

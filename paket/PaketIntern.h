@@ -4,6 +4,7 @@
 #include "paket/BitsAls.h"
 #include "paket/Paket.h"
 #include "paket/PaketByteLeser.h"
+#include "paket/Zeichen.h"
 #include "paket/Zeilenwerte.h"
 
 #include <cstddef>
@@ -69,15 +70,12 @@ std::size_t LaengenBreite(std::uint16_t Breite);
 // Later columns whose name equals an earlier one (letter case ignored) get "_1", "_2", ...
 void SpaltennamenEindeutigMachen(std::vector<TSpalte>& Spalten);
 // Column names compare with ASCII letter case ignored; other bytes compare exactly.
-inline char KleinBuchstabe(char Zeichen) {
-    return (Zeichen >= 'A' && Zeichen <= 'Z') ? static_cast<char>(Zeichen - 'A' + 'a') : Zeichen;
-}
 inline bool GefaltetGleich(std::string_view Gefaltet, std::string_view Name) {
     if (Gefaltet.size() != Name.size()) {
         return false;
     }
     for (std::size_t I = 0; I < Name.size(); ++I) {
-        if (Gefaltet[I] != KleinBuchstabe(Name[I])) {
+        if (Gefaltet[I] != AsciiKlein(Name[I])) {
             return false;
         }
     }

@@ -69,7 +69,7 @@ TWertArt WertArt(const TSpalte& Spalte) {
 std::string NameGefaltet(std::string_view Name) {
     std::string Gefaltet(Name);
     for (auto& Zeichen : Gefaltet) {
-        Zeichen = KleinBuchstabe(Zeichen);
+        Zeichen = AsciiKlein(Zeichen);
     }
     return Gefaltet;
 }
@@ -78,7 +78,7 @@ int GefaltetVergleichen(std::string_view Gefaltet, std::string_view Name) {
     const auto Laenge = std::min(Gefaltet.size(), Name.size());
     for (std::size_t I = 0; I < Laenge; ++I) {
         const auto Links = static_cast<unsigned char>(Gefaltet[I]);
-        const auto Rechts = static_cast<unsigned char>(KleinBuchstabe(Name[I]));
+        const auto Rechts = static_cast<unsigned char>(AsciiKlein(Name[I]));
         if (Links != Rechts) {
             return Links < Rechts ? -1 : 1;
         }

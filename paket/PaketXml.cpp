@@ -25,6 +25,7 @@
 #include "paket/PaketIntern.h"
 #include "paket/PaketZahlen.h"
 #include "paket/Textkodierung.h"
+#include "paket/Zeichen.h"
 
 #include <algorithm>
 #include <array>
@@ -91,8 +92,6 @@ std::string AlsUtf8(std::string_view Windows1252, std::string_view Wo) {
 }
 
 // Reading
-
-constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
 
 // The value of the encoding pseudo-attribute of an XML declaration that opens Text; empty when
 // there is none.

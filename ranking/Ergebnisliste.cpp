@@ -1,13 +1,12 @@
 #include "ranking/Ergebnisliste.h"
 
-#include "paket/Textkodierung.h"
-#include "scoring/Zeiteingabe.h"
-#include "table/TabellenLayout.h"
+#include "paket/Zeichen.h"
+#include "table/Eingabe.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <span>
+#include <variant>
 
 namespace RSRangliste {
 
@@ -16,15 +15,6 @@ namespace {
 using RSTabelle::OhneLeerraum;
 using RSTabelle::TCsvDatensatz;
 using RSTabelle::TCsvFeld;
-
-constexpr std::string_view Bom = "\xEF\xBB\xBF";
-constexpr std::int32_t StrafpunkteMinimum = -6;
-constexpr std::int32_t StrafpunkteMaximum = 9999;
-
-// Values such as "w" or "DQ" are compared like column names: ASCII letter case ignored.
-bool GleichOhneGrossschreibung(std::string_view A, std::string_view B) {
-    return RSTabelle::SpaltennamenGleich(A, B);
-}
 
 std::span<const std::string_view> PflichtSpalten(TListenart Art) {
     static constexpr std::array<std::string_view, 3> Einzelwertung = {"Disziplin", "Geschlecht",
@@ -51,7 +41,7 @@ std::string Aufzaehlung(std::span<const std::string_view> Namen) {
 
 std::optional<std::size_t> SpalteSuchen(const std::vector<TCsvFeld>& Kopf, std::string_view Name) {
     for (std::size_t Index = 0; Index < Kopf.size(); ++Index) {
-        if (GleichOhneGrossschreibung(OhneLeerraum(Kopf[Index].Text), Name)) {
+        if (RSPaket::GleichOhneGrossschreibung(OhneLeerraum(Kopf[Index].Text), Name)) {
             return Index;
         }
     }
@@ -81,43 +71,36 @@ TErgebnisspalten SpaltenFinden(const TCsvDatensatz& Kopf, TListenart Art) {
     return Spalten;
 }
 
-// An optional sign and decimal digits within the 32-bit range; empty for anything else.
-std::optional<std::int32_t> GanzzahlLesen(std::string_view Text) {
-    if (!Text.empty() && Text.front() == '+') {
-        Text.remove_prefix(1);
-        if (!Text.empty() && Text.front() == '-') {
-            return std::nullopt;
-        }
+// The value read into Ziel, or why there is none.
+template <typename TWert, typename TZiel>
+std::optional<std::string> Uebernehmen(RSTabelle::TEingabe<TWert> Eingabe, TZiel& Ziel) {
+    if (auto* Fehler = std::get_if<RSTabelle::TEingabefehler>(&Eingabe)) {
+        return std::move(Fehler->Meldung);
     }
-    std::int32_t Wert = 0;
-    const auto [Ende, Fehler] = std::from_chars(Text.data(), Text.data() + Text.size(), Wert);
-    if (Text.empty() || Fehler != std::errc{} || Ende != Text.data() + Text.size()) {
-        return std::nullopt;
+    Ziel = std::get<TWert>(std::move(Eingabe));
+    return std::nullopt;
+}
+
+// Scoring single rows needs a time; a ranking also takes a start without one.
+std::optional<std::string> ZeitUebernehmen(TListenart Art, std::string_view Text,
+                                           std::optional<std::int32_t>& Zeit) {
+    if (Art != TListenart::Rangliste) {
+        return Uebernehmen(RSTabelle::ZeitLesen(Text), Zeit);
     }
-    return Wert;
-}
-
-bool IstDisqualifikation(std::string_view Text) {
-    constexpr std::array<std::string_view, 3> Woerter{"DQ", "disq", "n.a."};
-    return std::any_of(Woerter.begin(), Woerter.end(), [Text](std::string_view Wort) {
-        return GleichOhneGrossschreibung(Text, Wort);
-    });
-}
-
-std::string Zitiert(std::string_view Text) {
-    return "„" + std::string(Text) + "“";
-}
-
-std::string_view OhneBom(std::string_view Text) {
-    return Text.starts_with(Bom) ? Text.substr(Bom.size()) : Text;
+    RSTabelle::TListenzeit Listenzeit;
+    std::optional<std::string> Grund = Uebernehmen(RSTabelle::ListenzeitLesen(Text), Listenzeit);
+    if (!Grund && Listenzeit.Art == RSTabelle::TStartart::Geschwommen) {
+        Zeit = Listenzeit.Zeit;
+    }
+    return Grund;
 }
 
 } // namespace
 
 TErgebnislistenLeser::TErgebnislistenLeser(std::string_view Text, TListenart Art)
-    : FArt(Art), FMitBom(Text.starts_with(Bom)),
-      FTrennzeichen(RSTabelle::TrennzeichenErkennen(OhneBom(Text))),
-      FLeser(OhneBom(Text), FTrennzeichen) {
+    : FArt(Art), FMitBom(Text.starts_with(RSPaket::Utf8Bom)),
+      FTrennzeichen(RSTabelle::TrennzeichenErkennen(RSPaket::OhneBom(Text))),
+      FLeser(RSPaket::OhneBom(Text), FTrennzeichen) {
     if (!FLeser.Naechster(FKopf)) {
         throw TErgebnislistenFehler(
             "Die Ergebnisliste ist leer: erwartet wird eine Kopfzeile mit " +
@@ -159,30 +142,22 @@ TErgebnislistenLeser::StartLesen(const TCsvDatensatz& Datensatz,
     if (FArt == TListenart::Rangliste && Start.Name.empty()) {
         return std::string("Name fehlt");
     }
-    const std::string_view Disziplin = Feld(Datensatz, FSpalten.Disziplin);
-    Start.Disziplin = Suche.Finden(Disziplin);
-    if (Start.Disziplin == nullptr) {
-        return "Disziplin " + Zitiert(Disziplin) + " nicht gefunden";
-    }
-    const std::string_view Geschlecht = Feld(Datensatz, FSpalten.Geschlecht);
-    Start.Weiblich = GleichOhneGrossschreibung(Geschlecht, "w");
-    if (!Start.Weiblich && !GleichOhneGrossschreibung(Geschlecht, "m")) {
-        return "Geschlecht " + Zitiert(Geschlecht) + " ist weder w noch m";
-    }
-    const std::string_view Zeit = Feld(Datensatz, FSpalten.Zeit);
-    if (FArt != TListenart::Rangliste || !IstDisqualifikation(Zeit)) {
-        Start.Zeit = RSBerechnung::ZeitLesen(RSPaket::Utf8ZuUtf16(Zeit));
-        if (!Start.Zeit) {
-            return "Zeit " + Zitiert(Zeit) + " hat nicht die Form m:ss,hh (Sekunden unter 60)" +
-                   (FArt == TListenart::Rangliste ? " und ist weder DQ, disq noch n.a." : "");
-        }
-    }
     const std::string_view Strafpunkte = Feld(Datensatz, FSpalten.Strafpunkte);
-    const std::optional<std::int32_t> Wert = Strafpunkte.empty() ? 0 : GanzzahlLesen(Strafpunkte);
-    if (!Wert || *Wert < StrafpunkteMinimum || *Wert > StrafpunkteMaximum) {
-        return "Strafpunkte " + Zitiert(Strafpunkte) + " sind keine ganze Zahl von -6 bis 9999";
+    std::optional<std::string> Grund = Uebernehmen(
+        RSTabelle::DisziplinLesen(Suche, Feld(Datensatz, FSpalten.Disziplin)), Start.Disziplin);
+    if (!Grund) {
+        Grund = Uebernehmen(RSTabelle::GeschlechtLesen(Feld(Datensatz, FSpalten.Geschlecht)),
+                            Start.Weiblich);
     }
-    Start.Strafpunkte = *Wert;
+    if (!Grund) {
+        Grund = ZeitUebernehmen(FArt, Feld(Datensatz, FSpalten.Zeit), Start.Zeit);
+    }
+    if (!Grund && !Strafpunkte.empty()) {
+        Grund = Uebernehmen(RSTabelle::StrafpunkteLesen(Strafpunkte), Start.Strafpunkte);
+    }
+    if (Grund) {
+        return std::move(*Grund);
+    }
     return Start;
 }
 

@@ -1,5 +1,6 @@
 #include "ranking/Wertungsgruppe.h"
 
+#include "paket/Zeichen.h"
 #include "scoring/Ascii.h"
 
 #include <algorithm>
@@ -7,17 +8,6 @@
 namespace RSRangliste {
 
 namespace {
-
-char16_t Kleinbuchstabe(char16_t Zeichen) {
-    return Zeichen >= u'A' && Zeichen <= u'Z' ? static_cast<char16_t>(Zeichen - u'A' + u'a')
-                                              : Zeichen;
-}
-
-bool GleichOhneGrossschreibung(std::u16string_view A, std::u16string_view B) {
-    return std::equal(A.begin(), A.end(), B.begin(), B.end(), [](char16_t X, char16_t Y) {
-        return Kleinbuchstabe(X) == Kleinbuchstabe(Y);
-    });
-}
 
 std::vector<const RSBerechnung::TDisziplin*>
 JahrUndArt(const RSBerechnung::TDisziplinenListe& Liste, std::int32_t Jahr, bool Einzel) {
@@ -67,6 +57,23 @@ WertungsgruppenBilden(std::span<const RSBerechnung::TDisziplin* const> Disziplin
     return Gruppen;
 }
 
+std::optional<TGruppeMitDisziplinen>
+WertungsgruppeFinden(const RSBerechnung::TDisziplinenListe& Liste, std::u16string_view Text) {
+    std::optional<TGruppeMitDisziplinen> Gefunden;
+    for (int Index = 0; Index < Liste.Count(); ++Index) {
+        const RSBerechnung::TDisziplin& Disziplin = Liste.Items(Index);
+        TWertungsgruppe Gruppe = WertungsgruppeVon(Disziplin);
+        if (WertungsgruppeText(Gruppe) != Text) {
+            continue;
+        }
+        if (!Gefunden) {
+            Gefunden = TGruppeMitDisziplinen{std::move(Gruppe), {}};
+        }
+        Gefunden->Disziplinen.push_back(&Disziplin);
+    }
+    return Gefunden;
+}
+
 std::vector<TGruppeMitDisziplinen>
 WertungsgruppenFinden(const RSBerechnung::TDisziplinenListe& Liste, std::int32_t Jahr, bool Einzel,
                       const std::optional<std::u16string>& Altersklasse) {
@@ -76,7 +83,7 @@ WertungsgruppenFinden(const RSBerechnung::TDisziplinenListe& Liste, std::int32_t
             return Disziplin->IstAltersklassenabhaengig();
         }
         return !Disziplin->IstAltersklassenabhaengig() ||
-               !GleichOhneGrossschreibung(Disziplin->Altersklasse(), *Altersklasse);
+               !RSPaket::GleichOhneGrossschreibung(Disziplin->Altersklasse(), *Altersklasse);
     });
     return WertungsgruppenBilden(Auswahl);
 }

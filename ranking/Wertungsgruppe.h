@@ -35,6 +35,11 @@ struct TGruppeMitDisziplinen {
 std::vector<TGruppeMitDisziplinen>
 WertungsgruppenBilden(std::span<const RSBerechnung::TDisziplin* const> Disziplinen);
 
+// The group that Text names as WertungsgruppeText writes it ("RW2014 -E- AK 12"), with its
+// disciplines in the window's order; empty when no discipline of the list belongs to such a group.
+std::optional<TGruppeMitDisziplinen>
+WertungsgruppeFinden(const RSBerechnung::TDisziplinenListe& Liste, std::u16string_view Text);
+
 // The groups of one year and event type (individual or team) in a list. With an age class only
 // the disciplines of that class (letter case ignored), without one only those for which the age
 // class does not matter.

@@ -1,5 +1,6 @@
 #include "table/AktuelleZeilen.h"
 
+#include "paket/Zeichen.h"
 #include "table/TabellenLayout.h"
 
 #include <algorithm>
@@ -13,7 +14,7 @@ RSPaket::TPaket AktuelleZeilen(const RSPaket::TPaket& Paket) {
     std::copy_if(Paket.Eigenschaften.begin(), Paket.Eigenschaften.end(),
                  std::back_inserter(Ergebnis.Eigenschaften),
                  [](const RSPaket::TEigenschaft& Eigenschaft) {
-                     return !SpaltennamenGleich(Eigenschaft.Name, "CHANGE_LOG");
+                     return !RSPaket::GleichOhneGrossschreibung(Eigenschaft.Name, "CHANGE_LOG");
                  });
     for (const RSPaket::TZeile& Zeile : Paket.Zeilen) {
         if (RSPaket::IstAktuell(Zeile.Status)) {

@@ -37,6 +37,8 @@ public:
     [[nodiscard]] const RSBerechnung::TDisziplin*
     Finden(std::string_view NummerOderBezeichnung) const;
 
+    [[nodiscard]] int Anzahl() const { return FListe.Count(); }
+
 private:
     const RSBerechnung::TDisziplinenListe& FListe;
     std::unordered_map<std::string, int> FNummerNachBezeichnung; // UTF-8 designation

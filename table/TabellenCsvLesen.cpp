@@ -1,4 +1,5 @@
 #include "paket/Textkodierung.h"
+#include "paket/Zeichen.h"
 #include "table/CsvLeser.h"
 #include "table/TabellenCsv.h"
 #include "table/TabellenLayout.h"
@@ -11,8 +12,6 @@
 namespace RSTabelle {
 
 namespace {
-
-constexpr std::string_view Bom = "\xEF\xBB\xBF";
 
 constexpr std::array<std::string_view, 12> Pflichtspalten{
     "SORTNR", "AK",       "NAME",  "KATEGORIE", "JAHR",  "METHODE",
@@ -159,7 +158,8 @@ TSpaltenZuordnung KopfZuordnen(const TFelder& Kopf) {
     TSpaltenZuordnung Zuordnung{};
     for (std::size_t Feld = 0; Feld < Kopf.size(); ++Feld) {
         for (std::size_t Spalte = 0; Spalte < TabellenSpalten.size(); ++Spalte) {
-            if (!SpaltennamenGleich(Kopf[Feld].Text, TabellenSpalten[Spalte].Name)) {
+            if (!RSPaket::GleichOhneGrossschreibung(Kopf[Feld].Text,
+                                                    TabellenSpalten[Spalte].Name)) {
                 continue;
             }
             if (Zuordnung[Spalte]) {
@@ -213,9 +213,7 @@ RSPaket::TPaket TabellenCsvLesen(std::string_view Inhalt) {
 }
 
 void TabellenCsvAnhaengen(RSPaket::TPaket& Paket, std::string_view Inhalt) {
-    if (Inhalt.starts_with(Bom)) {
-        Inhalt.remove_prefix(Bom.size());
-    }
+    Inhalt = RSPaket::OhneBom(Inhalt);
     TCsvLeser Leser(Inhalt, TrennzeichenErkennen(Inhalt));
     const TFelder Kopf = KopfLesen(Leser);
     const TSpaltenZuordnung Zuordnung = KopfZuordnen(Kopf);

@@ -1,4 +1,5 @@
 #include "paket/Textkodierung.h"
+#include "paket/Zeichen.h"
 #include "table/CsvFeld.h"
 #include "table/TabellenCsv.h"
 #include "table/TabellenLayout.h"
@@ -18,7 +19,7 @@ using TPaketZuordnung = std::array<std::optional<std::size_t>, TabellenSpalten.s
 std::optional<std::size_t> PaketSpalte(const RSPaket::TPaket& Paket, std::string_view Name) {
     const auto Treffer =
         std::ranges::find_if(Paket.Spalten, [Name](const RSPaket::TSpalte& Spalte) {
-            return SpaltennamenGleich(Spalte.Name, Name);
+            return RSPaket::GleichOhneGrossschreibung(Spalte.Name, Name);
         });
     if (Treffer == Paket.Spalten.end()) {
         return std::nullopt;

@@ -14,16 +14,7 @@ std::vector<std::uint8_t> Uint16Bytes(std::uint16_t Wert) {
     return {static_cast<std::uint8_t>(Wert & 0xFFU), static_cast<std::uint8_t>(Wert >> 8U)};
 }
 
-char Grossbuchstabe(char Zeichen) {
-    return Zeichen >= 'a' && Zeichen <= 'z' ? static_cast<char>(Zeichen - 'a' + 'A') : Zeichen;
-}
-
 } // namespace
-
-bool SpaltennamenGleich(std::string_view A, std::string_view B) {
-    return std::equal(A.begin(), A.end(), B.begin(), B.end(),
-                      [](char X, char Y) { return Grossbuchstabe(X) == Grossbuchstabe(Y); });
-}
 
 RSPaket::TSpalte SpaltenBeschreibung(const TTabellenspalte& Spalte) {
     RSPaket::TSpalte Ergebnis;

@@ -50,9 +50,6 @@ inline constexpr std::array<TTabellenspalte, 27> TabellenSpalten{{
 // Locale of the table's texts (English, United Kingdom), carried as table property "LCID".
 inline constexpr std::uint16_t TabellenLcid = 2057;
 
-// Column names match without regard to (ASCII) letter case.
-bool SpaltennamenGleich(std::string_view A, std::string_view B);
-
 // Column descriptor as stored: 16-bit integer, 8-byte float, or 8-bit text with property "WIDTH".
 RSPaket::TSpalte SpaltenBeschreibung(const TTabellenspalte& Spalte);
 

@@ -1,6 +1,9 @@
-// The penalty points field: whole numbers from -6 to 9999 with up/down buttons. Its value is
+// The penalty points field: whole numbers in the range that can be entered (-6 to 9999) with
+// up/down buttons. Its value is
 // read from the text as typed and is only brought into range when the field loses the focus.
 #pragma once
+
+#include "scoring/Strafpunkte.h"
 
 #include <QAbstractSpinBox>
 
@@ -13,8 +16,8 @@ class TStrafpunkteEdit : public QAbstractSpinBox {
     Q_OBJECT
 
 public:
-    static constexpr int MinValue = -6;
-    static constexpr int MaxValue = 9999;
+    static constexpr int MinValue = RSBerechnung::StrafpunkteMinimum;
+    static constexpr int MaxValue = RSBerechnung::StrafpunkteMaximum;
     static constexpr int MaxLength = 4;
 
     explicit TStrafpunkteEdit(QWidget* Parent = nullptr);

@@ -5,64 +5,33 @@
 #include "paket/Textkodierung.h"
 #include "ranking/Rangliste.h"
 #include "ranking/Wertungsgruppe.h"
-#include "scoring/Punktetext.h"
 #include "scoring/RSBerechnung.h"
-#include "scoring/Zeiteingabe.h"
 #include "scoring/Zielzeit.h"
 #include "table/DisziplinenLaden.h"
+#include "table/Eingabe.h"
 
 #include <algorithm>
-#include <charconv>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace RSWeb {
 
 namespace {
 
-// The window's penalty field admits -6 to 9999.
-constexpr std::int32_t StrafpunkteMinimum = -6;
-constexpr std::int32_t StrafpunkteMaximum = 9999;
-
-// The caller's text as it came; broken UTF-8 in it becomes U+FFFD where the answer is written.
-std::string Zitat(std::string_view Text) {
-    return "„" + std::string(Text) + "“";
-}
-
-std::optional<std::int32_t> StrafpunkteLesen(std::string_view Text) {
-    std::int32_t Wert = 0;
-    const char* Ende = Text.data() + Text.size();
-    const auto Ergebnis = std::from_chars(Text.data(), Ende, Wert);
-    if (Text.empty() || Ergebnis.ec != std::errc{} || Ergebnis.ptr != Ende ||
-        Wert < StrafpunkteMinimum || Wert > StrafpunkteMaximum) {
-        return std::nullopt;
+// The core's reading; false, with its message written as the answer, when the input does not
+// read.
+template <typename TWert>
+bool Gelesen(RSJson::TJsonSchreiber& Antwort, RSTabelle::TEingabe<TWert> Eingabe, TWert& Wert) {
+    if (const auto* Grund = std::get_if<RSTabelle::TEingabefehler>(&Eingabe)) {
+        Fehler(Antwort, RSTabelle::Feldname(Grund->Feld), Grund->Meldung + ".");
+        return false;
     }
-    return Wert;
-}
-
-void ZeitFehler(RSJson::TJsonSchreiber& Antwort, std::string_view Text, std::string_view Erwartet) {
-    Fehler(Antwort, "zeit",
-           "Zeit " + Zitat(Text) + " ist keine Zeit " + std::string(Erwartet) + ".");
-}
-
-// What rspunkte reads as a time.
-const std::string StrengeZeitform =
-    "der Form m:ss,hh oder mm:ss,hh (Sekunden unter 60, z. B. 0:35,00)";
-
-std::vector<const RSBerechnung::TDisziplin*>
-DisziplinenDerGruppe(const RSBerechnung::TDisziplinenListe& Liste, std::string_view Gruppe) {
-    const std::u16string Gesucht = RSPaket::Utf8ZuUtf16(Gruppe);
-    std::vector<const RSBerechnung::TDisziplin*> Disziplinen;
-    for (int Nummer = 0; Nummer < Liste.Count(); ++Nummer) {
-        const RSBerechnung::TDisziplin& Disziplin = Liste.Items(Nummer);
-        if (RSRangliste::WertungsgruppeText(RSRangliste::WertungsgruppeVon(Disziplin)) == Gesucht) {
-            Disziplinen.push_back(&Disziplin);
-        }
-    }
-    return Disziplinen;
+    Wert = std::get<TWert>(std::move(Eingabe));
+    return true;
 }
 
 } // namespace
@@ -100,7 +69,7 @@ void TRechner::Auswahl(RSJson::TJsonSchreiber& Antwort) const {
 void TRechner::DisziplinenSchreiben(RSJson::TJsonSchreiber& Antwort,
                                     RSJson::TDisziplinUmfang Umfang) const {
     Antwort.ListeBeginnen();
-    for (int Nummer = 0; FTabelle && Nummer < FTabelle->Liste.Count(); ++Nummer) {
+    for (int Nummer = 0; Nummer < FTabelle->Liste.Count(); ++Nummer) {
         RSJson::DisziplinJson(Antwort, Nummer, FTabelle->Liste.Items(Nummer), Umfang);
     }
     Antwort.ListeBeenden();
@@ -109,64 +78,36 @@ void TRechner::DisziplinenSchreiben(RSJson::TJsonSchreiber& Antwort,
 std::optional<TRechner::TGrundlage> TRechner::GrundlageLesen(RSJson::TJsonSchreiber& Antwort,
                                                              std::string_view Disziplin,
                                                              std::string_view Strafpunkte) const {
-    const RSBerechnung::TDisziplin* Gefunden =
-        FTabelle ? FTabelle->Suche.Finden(Disziplin) : nullptr;
-    if (Gefunden == nullptr) {
-        const int Anzahl = FTabelle ? FTabelle->Liste.Count() : 0;
-        Fehler(Antwort, "disziplin",
-               "Disziplin " + Zitat(Disziplin) +
-                   (Anzahl == 0 ? " nicht gefunden: die Tabelle enthält keine Disziplin."
-                                : " nicht gefunden: erwartet wird die lange Bezeichnung "
-                                  "oder die NR von 0 bis " +
-                                      std::to_string(Anzahl - 1) + "."));
+    TGrundlage Grundlage{};
+    if (!Gelesen(Antwort, RSTabelle::DisziplinLesen(FTabelle->Suche, Disziplin),
+                 Grundlage.Disziplin) ||
+        !Gelesen(Antwort, RSTabelle::StrafpunkteLesen(Strafpunkte), Grundlage.Strafpunkte)) {
         return std::nullopt;
     }
-    const std::optional<std::int32_t> SP = StrafpunkteLesen(Strafpunkte);
-    if (!SP) {
-        Fehler(Antwort, "strafpunkte",
-               "Strafpunkte " + Zitat(Strafpunkte) +
-                   ": erwartet wird eine ganze Zahl von -6 bis 9999.");
-        return std::nullopt;
-    }
-    return TGrundlage{Gefunden, *SP};
+    return Grundlage;
 }
 
 void TRechner::Punkte(RSJson::TJsonSchreiber& Antwort, std::string_view Disziplin,
                       std::string_view Zeit, std::string_view Strafpunkte) const {
     const std::optional<TGrundlage> Grundlage = GrundlageLesen(Antwort, Disziplin, Strafpunkte);
-    if (!Grundlage) {
-        return;
+    std::int32_t Hundertstel = 0;
+    if (Grundlage && Gelesen(Antwort, RSTabelle::ZeitLesen(Zeit), Hundertstel)) {
+        RSJson::ErgebnisJson(Antwort, *Grundlage->Disziplin, Hundertstel, Grundlage->Strafpunkte);
     }
-    const std::optional<std::int32_t> Hundertstel =
-        RSBerechnung::ZeitLesen(RSPaket::Utf8ZuUtf16(Zeit));
-    if (!Hundertstel) {
-        ZeitFehler(Antwort, Zeit, StrengeZeitform);
-        return;
-    }
-    RSJson::ErgebnisJson(Antwort, *Grundlage->Disziplin, *Hundertstel, Grundlage->Strafpunkte);
 }
 
 void TRechner::Zeit(RSJson::TJsonSchreiber& Antwort, std::string_view Disziplin,
                     std::string_view Punkte, std::string_view Strafpunkte) const {
     const std::optional<TGrundlage> Grundlage = GrundlageLesen(Antwort, Disziplin, Strafpunkte);
-    if (!Grundlage) {
-        return;
-    }
-    const std::optional<std::int32_t> Ziel =
-        RSBerechnung::PunkteLesen(RSPaket::Utf8ZuUtf16(Punkte));
-    if (!Ziel) {
-        Fehler(Antwort, "punkte",
-               "Punkte " + Zitat(Punkte) +
-                   ": erwartet wird eine Punktzahl wie 1000, 987,5 oder 987.55 "
-                   "(höchstens zwei Nachkommastellen, kein Vorzeichen).");
+    std::int32_t Ziel = 0;
+    if (!Grundlage || !Gelesen(Antwort, RSTabelle::PunkteLesen(Punkte), Ziel)) {
         return;
     }
     const RSBerechnung::TDisziplin& Gefunden = *Grundlage->Disziplin;
     using RSBerechnung::TZielzeiten;
-    RSJson::ZielzeitJson(
-        Antwort, Gefunden, *Ziel, Grundlage->Strafpunkte,
-        TZielzeiten(Gefunden, true, Grundlage->Strafpunkte).LangsamsteZeit(*Ziel),
-        TZielzeiten(Gefunden, false, Grundlage->Strafpunkte).LangsamsteZeit(*Ziel));
+    RSJson::ZielzeitJson(Antwort, Gefunden, Ziel, Grundlage->Strafpunkte,
+                         TZielzeiten(Gefunden, true, Grundlage->Strafpunkte).LangsamsteZeit(Ziel),
+                         TZielzeiten(Gefunden, false, Grundlage->Strafpunkte).LangsamsteZeit(Ziel));
 }
 
 const RSBerechnung::TDisziplin*
@@ -184,18 +125,15 @@ TRechner::DisziplinInGruppe(std::span<const RSBerechnung::TDisziplin* const> Gru
 
 void TRechner::Mehrkampf(RSJson::TJsonSchreiber& Antwort, std::string_view Gruppe,
                          std::string_view Geschlecht, std::string_view Zeiten) const {
-    const bool Weiblich = Geschlecht == "w";
-    if (!Weiblich && Geschlecht != "m") {
-        Fehler(Antwort, "geschlecht",
-               "Geschlecht " + Zitat(Geschlecht) + ": erwartet wird w oder m.");
+    bool Weiblich = false;
+    if (!Gelesen(Antwort, RSTabelle::GeschlechtLesen(Geschlecht), Weiblich)) {
         return;
     }
-    const std::vector<const RSBerechnung::TDisziplin*> Disziplinen =
-        FTabelle ? DisziplinenDerGruppe(FTabelle->Liste, Gruppe)
-                 : std::vector<const RSBerechnung::TDisziplin*>{};
-    if (Disziplinen.empty()) {
+    const std::optional<RSRangliste::TGruppeMitDisziplinen> Wertung =
+        RSRangliste::WertungsgruppeFinden(FTabelle->Liste, RSPaket::Utf8ZuUtf16(Gruppe));
+    if (!Wertung) {
         Fehler(Antwort, "gruppe",
-               "Wertung " + Zitat(Gruppe) +
+               "Wertung " + RSTabelle::Zitat(Gruppe) +
                    " nicht gefunden: erwartet wird eine Wertung wie „RW2014 -E- AK 12“.");
         return;
     }
@@ -211,25 +149,25 @@ void TRechner::Mehrkampf(RSJson::TJsonSchreiber& Antwort, std::string_view Grupp
         RSRangliste::TStart Start;
         Start.Zeile = Starts.size() + 1;
         Start.Weiblich = Weiblich;
-        Start.Disziplin = DisziplinInGruppe(Disziplinen, Schluessel);
+        Start.Disziplin = DisziplinInGruppe(Wertung->Disziplinen, Schluessel);
         if (Start.Disziplin == nullptr) {
             Fehler(Antwort, "disziplin",
-                   "Disziplin " + Zitat(Schluessel) + " gehört nicht zur Wertung " + Zitat(Gruppe) +
-                       ".");
+                   "Disziplin " + RSTabelle::Zitat(Schluessel) + " gehört nicht zur Wertung " +
+                       RSTabelle::Zitat(Gruppe) + ".");
             return;
         }
         const std::string Text = Wert.is_string() ? Wert.get<std::string>() : Wert.dump();
-        Start.Zeit = RSBerechnung::ZeitLesen(RSPaket::Utf8ZuUtf16(Text));
-        if (!Start.Zeit) {
-            ZeitFehler(Antwort, Text, StrengeZeitform);
+        std::int32_t Zeit = 0;
+        if (!Gelesen(Antwort, RSTabelle::ZeitLesen(Text), Zeit)) {
             return;
         }
+        Start.Zeit = Zeit;
         Starts.push_back(std::move(Start));
     }
     const RSRangliste::TRangliste Rangliste = RSRangliste::RanglisteBilden(Starts, std::nullopt);
     if (!Rangliste.NichtGewertet.empty()) {
         Fehler(Antwort, "disziplin",
-               "Disziplin " + Zitat(Rangliste.NichtGewertet.front().Disziplin) +
+               "Disziplin " + RSTabelle::Zitat(Rangliste.NichtGewertet.front().Disziplin) +
                    " ist mehr als einmal angegeben.");
         return;
     }
@@ -237,15 +175,13 @@ void TRechner::Mehrkampf(RSJson::TJsonSchreiber& Antwort, std::string_view Grupp
 }
 
 void TRechner::ZeitLesen(RSJson::TJsonSchreiber& Antwort, std::string_view Text) {
-    const std::optional<std::int32_t> Hundertstel =
-        RSBerechnung::ZeitTolerantLesen(RSPaket::Utf8ZuUtf16(Text));
-    if (!Hundertstel) {
-        ZeitFehler(Antwort, Text, "wie 0:35,50, 35,5 oder 35.50 (höchstens 99:59,99)");
+    std::int32_t Hundertstel = 0;
+    if (!Gelesen(Antwort, RSTabelle::ZeitFreiLesen(Text), Hundertstel)) {
         return;
     }
     Antwort.ObjektBeginnen();
-    Antwort.Schluessel("text").Text(RSBerechnung::ZeitHunToStr(*Hundertstel, true));
-    Antwort.Schluessel("zeit").Zahl(*Hundertstel);
+    Antwort.Schluessel("text").Text(RSBerechnung::ZeitHunToStr(Hundertstel, true));
+    Antwort.Schluessel("zeit").Zahl(Hundertstel);
     Antwort.ObjektBeenden();
 }
 

@@ -77,7 +77,9 @@ private:
     DisziplinInGruppe(std::span<const RSBerechnung::TDisziplin* const> Gruppe,
                       std::string_view Schluessel) const;
 
-    std::unique_ptr<TTabelle> FTabelle;
+    // Empty until a table is loaded.
+    std::unique_ptr<TTabelle> FTabelle =
+        std::make_unique<TTabelle>(RSBerechnung::TDisziplinenListe{});
 };
 
 } // namespace RSWeb

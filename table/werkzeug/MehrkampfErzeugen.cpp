@@ -2,6 +2,7 @@
 // built-in multi-event counts. A faulty source stops the build with its line and reason.
 // Usage: tessaro_mehrkampf_erzeugen <mehrkampf.csv> <Mehrkampftabelle.cpp>
 #include "paket/Textkodierung.h"
+#include "paket/Zeichen.h"
 #include "table/CsvLeser.h"
 #include "table/TabellenLayout.h"
 #include "table/werkzeug/Werkzeug.h"
@@ -41,8 +42,8 @@ TSpalten SpaltenFinden(const TCsvDatensatz& Kopf) {
     for (std::size_t Nummer = 0; Nummer < Spaltennamen.size(); ++Nummer) {
         std::size_t Index = 0;
         while (Index < Kopf.Felder.size() &&
-               !RSTabelle::SpaltennamenGleich(RSTabelle::OhneLeerraum(Kopf.Felder[Index].Text),
-                                              Spaltennamen[Nummer])) {
+               !RSPaket::GleichOhneGrossschreibung(RSTabelle::OhneLeerraum(Kopf.Felder[Index].Text),
+                                                   Spaltennamen[Nummer])) {
             ++Index;
         }
         if (Index == Kopf.Felder.size()) {

@@ -94,7 +94,8 @@ TEST_P(ZeitformTest, LiestNurGueltigeZeiten) {
     const TLauf Lauf = Rspunkte({"punkte", "0", GetParam().Text, "--json"});
     if (GetParam().Hundertstel < 0) {
         EXPECT_EQ(Lauf.ExitCode, 1);
-        EXPECT_NE(Lauf.Fehler.find("ZEIT"), std::string::npos) << Lauf.Fehler;
+        EXPECT_NE(Lauf.Fehler.find("Zeit „" + GetParam().Text + "“"), std::string::npos)
+            << Lauf.Fehler;
         return;
     }
     ASSERT_EQ(Lauf.ExitCode, 0) << Lauf.Fehler;

@@ -72,9 +72,10 @@ const std::string Rangliste =
           "8;Anna;RW2014 -E- AK 12 * 50m Hindernisschwimmen;zweiter Start in derselben "
           "Disziplin, gewertet ist der erste (Zeile 3)\n"
           "15;;0;Name fehlt\n"
-          "16;Hans;RW2099 -E- Nichts;Disziplin „RW2099 -E- Nichts“ nicht gefunden\n"
-          "17;Ida;0;Zeit „0:3x,00“ hat nicht die Form m:ss,hh (Sekunden unter 60) und ist weder "
-          "DQ, disq noch n.a.\n";
+          "16;Hans;RW2099 -E- Nichts;Disziplin „RW2099 -E- Nichts“ nicht gefunden: erwartet wird "
+          "die lange Bezeichnung oder die NR von 0 bis 753\n"
+          "17;Ida;0;Zeit „0:3x,00“ ist weder eine Zeit der Form m:ss,hh oder mm:ss,hh (Sekunden "
+          "unter 60, z. B. 0:35,00 oder 12:05,3) noch DQ, disq oder n.a.\n";
 
 class RanglisteTest : public testing::Test {
 protected:

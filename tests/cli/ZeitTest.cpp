@@ -69,7 +69,7 @@ class PunktzahlFormTest : public testing::TestWithParam<std::string> {};
 TEST_P(PunktzahlFormTest, UngueltigePunktzahlIstEinDatenfehler) {
     const TLauf Lauf = Rspunkte({"zeit", "0", GetParam()});
     EXPECT_EQ(Lauf.ExitCode, 1);
-    EXPECT_NE(Lauf.Fehler.find("PUNKTE"), std::string::npos) << Lauf.Fehler;
+    EXPECT_NE(Lauf.Fehler.find("Punkte „" + GetParam() + "“"), std::string::npos) << Lauf.Fehler;
 }
 
 INSTANTIATE_TEST_SUITE_P(Formen, PunktzahlFormTest,

@@ -75,11 +75,13 @@ INSTANTIATE_TEST_SUITE_P(
     Faelle, ZeilenfehlerTest,
     testing::Values(TFehlerFall{" ;w;0;0:35,00;", "Name fehlt"},
                     TFehlerFall{"Anna;w;RW2099 -E- Nichts;0:35,00;",
-                                "Disziplin „RW2099 -E- Nichts“ nicht gefunden"},
+                                "Disziplin „RW2099 -E- Nichts“ nicht gefunden: erwartet wird die "
+                                "lange Bezeichnung oder die NR von 0 bis 753"},
                     TFehlerFall{"Anna;x;0;0:35,00;", "Geschlecht „x“ ist weder w noch m"},
                     TFehlerFall{"Anna;w;0;0:75,00;",
-                                "Zeit „0:75,00“ hat nicht die Form m:ss,hh (Sekunden "
-                                "unter 60) und ist weder DQ, disq noch n.a."},
+                                "Zeit „0:75,00“ ist weder eine Zeit der Form m:ss,hh oder "
+                                "mm:ss,hh (Sekunden unter 60, z. B. 0:35,00 oder 12:05,3) noch "
+                                "DQ, disq oder n.a."},
                     TFehlerFall{"Anna;w;0;0:35,00;10000",
                                 "Strafpunkte „10000“ sind keine ganze Zahl von -6 bis 9999"},
                     TFehlerFall{"Anna;w;0", "nur 3 Felder, gebraucht werden 4"},
