@@ -15,6 +15,9 @@ inline constexpr int ExitErfolg = 0;
 inline constexpr int ExitDatenfehler = 1;
 inline constexpr int ExitAufruffehler = 2;
 
+// Spaces per level of the JSON that the commands print with --json.
+inline constexpr int JsonEinzug = 2;
+
 // German labels, help flag and exit-code footer; call before adding commands so they inherit it.
 void HilfeEinrichten(CLI::App& App);
 

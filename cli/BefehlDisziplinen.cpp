@@ -2,9 +2,9 @@
 #include "cli/Aufruf.h"
 #include "cli/Befehle.h"
 #include "cli/DateiZugriff.h"
-#include "cli/Textausgabe.h"
 #include "json/Antworten.h"
 #include "paket/Textkodierung.h"
+#include "ranking/Textausgabe.h"
 #include "table/TabelleLaden.h"
 
 #include <optional>

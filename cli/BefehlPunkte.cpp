@@ -2,9 +2,9 @@
 #include "cli/Aufruf.h"
 #include "cli/Befehle.h"
 #include "cli/DateiZugriff.h"
-#include "cli/Textausgabe.h"
 #include "json/Antworten.h"
 #include "paket/Textkodierung.h"
+#include "ranking/Textausgabe.h"
 #include "scoring/Ergebnis.h"
 #include "table/TabelleLaden.h"
 
@@ -32,12 +32,13 @@ std::string AlsText(const TAnzeige& Anzeige) {
     const RSBerechnung::TErgebnis& Ergebnis = Anzeige.Ergebnis;
     const std::string V1Bedeutung = Utf16ZuUtf8(Ergebnis.V1Bedeutung);
     std::string Text = "Disziplin:             " + Anzeige.Bezeichnung + '\n' +
-                       "Zeit (T):              " + ZeitText(Anzeige.Zeit) + '\n' +
-                       "Punkte (w/m):          " + PunkteText(Ergebnis.PunkteW) + " / " +
-                       PunkteText(Ergebnis.PunkteM) + '\n' +
-                       "Zusatzinfo (V1, w/m):  " + PunkteText(Ergebnis.V1W) + " / " +
-                       PunkteText(Ergebnis.V1M) + (V1Bedeutung.empty() ? "" : "  " + V1Bedeutung) +
-                       '\n' + "V1 als Zeit (w/m):     " + Utf16ZuUtf8(Ergebnis.ZeitV1W) + " / " +
+                       "Zeit (T):              " + RSRangliste::ZeitText(Anzeige.Zeit) + '\n' +
+                       "Punkte (w/m):          " + RSRangliste::PunkteText(Ergebnis.PunkteW) +
+                       " / " + RSRangliste::PunkteText(Ergebnis.PunkteM) + '\n' +
+                       "Zusatzinfo (V1, w/m):  " + RSRangliste::PunkteText(Ergebnis.V1W) + " / " +
+                       RSRangliste::PunkteText(Ergebnis.V1M) +
+                       (V1Bedeutung.empty() ? "" : "  " + V1Bedeutung) + '\n' +
+                       "V1 als Zeit (w/m):     " + Utf16ZuUtf8(Ergebnis.ZeitV1W) + " / " +
                        Utf16ZuUtf8(Ergebnis.ZeitV1M) + '\n' +
                        "Berechnungsinfo:       " + Utf16ZuUtf8(Ergebnis.Formel) + '\n';
     if (!Ergebnis.Altersklasse.empty()) {

@@ -5,8 +5,8 @@
 #include "cli/DateiZugriff.h"
 #include "cli/DruckModul.h"
 #include "cli/Fehler.h"
-#include "cli/PunktetabelleAusgabe.h"
 #include "paket/Textkodierung.h"
+#include "ranking/PunktetabelleAusgabe.h"
 #include "ranking/Wertungsgruppe.h"
 #include "table/CsvLeser.h"
 #include "table/TabelleLaden.h"
@@ -89,9 +89,9 @@ GruppenWaehlen(const RSBerechnung::TDisziplinenListe& Liste,
                          "; möglich sind: " + Aufzaehlung(Altersklassen) + ".");
 }
 
-std::vector<TGruppentabelle> TabellenBerechnen(const RSBerechnung::TDisziplinenListe& Liste,
-                                               const TPunktetabelleOptionen& Optionen,
-                                               const TBereich& Bereich) {
+std::vector<RSRangliste::TGruppentabelle>
+TabellenBerechnen(const RSBerechnung::TDisziplinenListe& Liste,
+                  const TPunktetabelleOptionen& Optionen, const TBereich& Bereich) {
     std::vector<RSRangliste::TGruppeMitDisziplinen> Gruppen;
     if (Optionen.Jahr) {
         Gruppen = GruppenWaehlen(Liste, Optionen);
@@ -99,7 +99,7 @@ std::vector<TGruppentabelle> TabellenBerechnen(const RSBerechnung::TDisziplinenL
         const RSBerechnung::TDisziplin& Disziplin = DisziplinBenoetigen(Liste, Optionen.Disziplin);
         Gruppen.push_back({RSRangliste::WertungsgruppeVon(Disziplin), {&Disziplin}});
     }
-    std::vector<TGruppentabelle> Tabellen;
+    std::vector<RSRangliste::TGruppentabelle> Tabellen;
     for (const RSRangliste::TGruppeMitDisziplinen& Gruppe : Gruppen) {
         Tabellen.push_back(
             {RSPaket::Utf16ZuUtf8(RSRangliste::WertungsgruppeText(Gruppe.Gruppe)),
@@ -116,16 +116,17 @@ void PunktetabelleSchreiben(const TPunktetabelleOptionen& Optionen) {
     const TBereich Bereich = BereichLesen(Optionen);
     const RSBerechnung::TDisziplinenListe Liste =
         RSTabelle::DisziplinenLadenSortiert(Optionen.Tabelle);
-    const std::vector<TGruppentabelle> Tabellen = TabellenBerechnen(Liste, Optionen, Bereich);
+    const std::vector<RSRangliste::TGruppentabelle> Tabellen =
+        TabellenBerechnen(Liste, Optionen, Bereich);
     if (!Optionen.Pdf.empty()) {
-        DateiAtomarSchreiben(Optionen.Pdf,
-                             PdfErzeugen(PunktetabellenDruck(Tabellen, Optionen.Strafpunkte)));
+        DateiAtomarSchreiben(Optionen.Pdf, PdfErzeugen(RSRangliste::PunktetabellenDruck(
+                                               Tabellen, Optionen.Strafpunkte)));
     }
     // The CSV goes to the terminal too, unless the PDF is all that was asked for.
     if (!Optionen.Ausgabe.empty() || Optionen.Pdf.empty()) {
-        AusgabeSchreiben(Optionen.Ausgabe, Optionen.Jahr
-                                               ? GruppentabellenCsv(Tabellen)
-                                               : EinzeltabelleCsv(Tabellen.front().Tabelle));
+        AusgabeSchreiben(Optionen.Ausgabe,
+                         Optionen.Jahr ? RSRangliste::GruppentabellenCsv(Tabellen)
+                                       : RSRangliste::EinzeltabelleCsv(Tabellen.front().Tabelle));
     }
 }
 

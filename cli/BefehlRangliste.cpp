@@ -4,8 +4,9 @@
 #include "cli/DateiZugriff.h"
 #include "cli/DruckModul.h"
 #include "cli/Fehler.h"
-#include "cli/RanglisteAusgabe.h"
+#include "json/Rangliste.h"
 #include "ranking/Rangliste.h"
+#include "ranking/RanglisteAusgabe.h"
 #include "table/TabelleLaden.h"
 
 #include <iostream>
@@ -24,6 +25,13 @@ struct TRanglistenOptionen {
     std::string Titel = "Ergebnisliste";
 };
 
+std::string AlsJson(const RSRangliste::TRangliste& Rangliste) {
+    std::string Text;
+    RSJson::TJsonSchreiber Json(Text, JsonEinzug);
+    RSJson::RanglisteJson(Json, Rangliste);
+    return Text + '\n';
+}
+
 void RanglisteErstellen(const TRanglistenOptionen& Optionen) {
     const std::string Eingabe = DateiLesen(Optionen.Eingabe);
     const RSBerechnung::TDisziplinenListe Liste =
@@ -36,12 +44,13 @@ void RanglisteErstellen(const TRanglistenOptionen& Optionen) {
         throw TEingabeFehler(Optionen.Eingabe + ", " + Fehler.what());
     }
     if (!Optionen.Pdf.empty()) {
-        DateiAtomarSchreiben(Optionen.Pdf, PdfErzeugen(RanglisteDruck(Rangliste, Optionen.Titel)));
+        DateiAtomarSchreiben(Optionen.Pdf,
+                             PdfErzeugen(RSRangliste::RanglisteDruck(Rangliste, Optionen.Titel)));
     }
     // The list goes to the terminal too, unless the PDF is all that was asked for.
     if (!Optionen.Ausgabe.empty() || Optionen.Json || Optionen.Pdf.empty()) {
         AusgabeSchreiben(Optionen.Ausgabe,
-                         Optionen.Json ? RanglisteJson(Rangliste) : RanglisteCsv(Rangliste));
+                         Optionen.Json ? AlsJson(Rangliste) : RSRangliste::RanglisteCsv(Rangliste));
     }
     for (const RSRangliste::TNichtGewertet& Eintrag : Rangliste.NichtGewertet) {
         std::cerr << "rspunkte: " << Optionen.Eingabe << ", Zeile " << Eintrag.Zeile << ": "

@@ -3,8 +3,8 @@
 #include "cli/Befehle.h"
 #include "cli/DateiZugriff.h"
 #include "cli/Fehler.h"
-#include "cli/Wertung.h"
 #include "ranking/Ergebnisliste.h"
+#include "ranking/Wertung.h"
 #include "table/TabelleLaden.h"
 
 #include <iostream>
@@ -23,14 +23,14 @@ void ErgebnislisteBearbeiten(const TWertungOptionen& Optionen) {
     const std::string Eingabe = DateiLesen(Optionen.Eingabe);
     const RSBerechnung::TDisziplinenListe Liste =
         RSTabelle::DisziplinenLadenSortiert(Optionen.Tabelle);
-    TWertungsergebnis Ergebnis;
+    RSRangliste::TWertungsergebnis Ergebnis;
     try {
-        Ergebnis = ErgebnislisteWerten(Eingabe, RSTabelle::TDisziplinenSuche(Liste));
+        Ergebnis = RSRangliste::ErgebnislisteWerten(Eingabe, RSTabelle::TDisziplinenSuche(Liste));
     } catch (const RSRangliste::TErgebnislistenFehler& Fehler) {
         throw TEingabeFehler(Optionen.Eingabe + ", " + Fehler.what());
     }
     AusgabeSchreiben(Optionen.Ausgabe, Ergebnis.Ausgabe);
-    for (const TWertungsfehler& Fehler : Ergebnis.Fehler) {
+    for (const RSRangliste::TWertungsfehler& Fehler : Ergebnis.Fehler) {
         std::cerr << "rspunkte: " << Optionen.Eingabe << ", Zeile " << Fehler.Zeile << ": "
                   << Fehler.Grund << "; Punkte bleiben leer.\n";
     }

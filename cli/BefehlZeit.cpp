@@ -2,9 +2,9 @@
 #include "cli/Aufruf.h"
 #include "cli/Befehle.h"
 #include "cli/DateiZugriff.h"
-#include "cli/Textausgabe.h"
 #include "json/Antworten.h"
 #include "paket/Textkodierung.h"
+#include "ranking/Textausgabe.h"
 #include "scoring/Zielzeit.h"
 #include "table/TabelleLaden.h"
 
@@ -21,7 +21,7 @@ struct TZeitOptionen {
 };
 
 std::string ZielzeitText(const std::optional<std::int32_t>& Zeit) {
-    return Zeit ? ZeitText(*Zeit) : "nicht erreichbar";
+    return Zeit ? RSRangliste::ZeitText(*Zeit) : "nicht erreichbar";
 }
 
 void ZielzeitAnzeigen(const TZeitOptionen& Optionen) {
@@ -40,7 +40,7 @@ void ZielzeitAnzeigen(const TZeitOptionen& Optionen) {
         return;
     }
     AusgabeSchreiben({}, "Disziplin:      " + RSPaket::Utf16ZuUtf8(Disziplin.BezeichnungLang()) +
-                             "\nPunkte:         " + PunkteText(Punkte) +
+                             "\nPunkte:         " + RSRangliste::PunkteText(Punkte) +
                              "\nZeit weiblich:  " + ZielzeitText(ZeitW) +
                              "\nZeit männlich:  " + ZielzeitText(ZeitM) + '\n');
 }

@@ -42,15 +42,8 @@ const RSDruck::TPdfModul& ModulLaden() {
     return *Modul;
 }
 
-} // namespace
-
-std::string PdfErzeugen(const RSDruck::TDruckdokument& Dokument) {
-    static const RSDruck::TPdfModul& Modul = ModulLaden();
-    try {
-        return Modul.PdfErzeugen(Dokument);
-    } catch (const std::exception& Fehler) {
-        throw TEingabeFehler(std::string("PDF-Ausgabe nicht möglich: ") + Fehler.what());
-    }
+std::string Programmname() {
+    return "rspunkte " RSPUNKTE_VERSION;
 }
 
 std::string Druckvermerk() {
@@ -62,8 +55,17 @@ std::string Druckvermerk() {
     return "Erstellt am " + std::string(Datum.data(), Laenge) + " mit " + Programmname();
 }
 
-std::string Programmname() {
-    return "rspunkte " RSPUNKTE_VERSION;
+} // namespace
+
+std::string PdfErzeugen(RSDruck::TDruckdokument Dokument) {
+    static const RSDruck::TPdfModul& Modul = ModulLaden();
+    Dokument.Programm = Programmname();
+    Dokument.Fussnote = Druckvermerk();
+    try {
+        return Modul.PdfErzeugen(Dokument);
+    } catch (const std::exception& Fehler) {
+        throw TEingabeFehler(std::string("PDF-Ausgabe nicht möglich: ") + Fehler.what());
+    }
 }
 
 } // namespace RSKommandozeile

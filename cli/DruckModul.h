@@ -8,13 +8,9 @@
 
 namespace RSKommandozeile {
 
-// The document as PDF bytes. Throws TEingabeFehler when the module cannot be loaded or fails.
-std::string PdfErzeugen(const RSDruck::TDruckdokument& Dokument);
-
-// Small print for every page: "Erstellt am 17.12.2026 mit rspunkte 2014.0".
-std::string Druckvermerk();
-
-// "rspunkte 2014.0", the PDF's creator.
-std::string Programmname();
+// The document as PDF bytes, with this program as its creator ("rspunkte 2014.0") and the small
+// print "Erstellt am 17.12.2026 mit rspunkte 2014.0" on every page. Throws TEingabeFehler when
+// the module cannot be loaded or fails.
+std::string PdfErzeugen(RSDruck::TDruckdokument Dokument);
 
 } // namespace RSKommandozeile

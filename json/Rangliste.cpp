@@ -32,6 +32,27 @@ void Platzierung(TJsonSchreiber& Json, const RSRangliste::TPlatzierung& Platz,
     Json.ObjektBeenden();
 }
 
+// The rows that could not be ranked, as a block of their own after the groups.
+void NichtGewertet(TJsonSchreiber& Json, const std::vector<RSRangliste::TNichtGewertet>& Zeilen) {
+    Json.ObjektBeginnen();
+    Json.Schluessel("wertung").Text("Nicht gewertet");
+    Json.Schluessel("geschlecht").Null();
+    Json.Schluessel("anzahl_gewertet").Null();
+    Json.Schluessel("disziplinen").ListeBeginnen().ListeBeenden();
+    Json.Schluessel("plaetze").ListeBeginnen().ListeBeenden();
+    Json.Schluessel("nicht_gewertet").ListeBeginnen();
+    for (const RSRangliste::TNichtGewertet& Eintrag : Zeilen) {
+        Json.ObjektBeginnen();
+        Json.Schluessel("zeile").Zahl(static_cast<std::int64_t>(Eintrag.Zeile));
+        Json.Schluessel("name").Text(Eintrag.Name);
+        Json.Schluessel("disziplin").Text(Eintrag.Disziplin);
+        Json.Schluessel("grund").Text(Eintrag.Grund);
+        Json.ObjektBeenden();
+    }
+    Json.ListeBeenden();
+    Json.ObjektBeenden();
+}
+
 } // namespace
 
 void WertungsblockJson(TJsonSchreiber& Json, const RSRangliste::TWertungsblock& Block) {
@@ -55,6 +76,17 @@ void WertungsblockJson(TJsonSchreiber& Json, const RSRangliste::TWertungsblock& 
     }
     Json.ListeBeenden();
     Json.ObjektBeenden();
+}
+
+void RanglisteJson(TJsonSchreiber& Json, const RSRangliste::TRangliste& Rangliste) {
+    Json.ListeBeginnen();
+    for (const RSRangliste::TWertungsblock& Block : Rangliste.Bloecke) {
+        WertungsblockJson(Json, Block);
+    }
+    if (!Rangliste.NichtGewertet.empty()) {
+        NichtGewertet(Json, Rangliste.NichtGewertet);
+    }
+    Json.ListeBeenden();
 }
 
 } // namespace RSJson

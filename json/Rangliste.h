@@ -11,4 +11,10 @@ namespace RSJson {
 // with platz, name, gliederung, summe, punkte (per discipline, null where not swum) and dq.
 void WertungsblockJson(TJsonSchreiber& Json, const RSRangliste::TWertungsblock& Block);
 
+// An array of the blocks. Rows not ranked follow as a last element shaped like a block,
+// "wertung": "Nicht gewertet", with the rows under "nicht_gewertet" (zeile, name, disziplin,
+// grund). Names come from the user's file: bytes that are no UTF-8 become U+FFFD instead of an
+// error.
+void RanglisteJson(TJsonSchreiber& Json, const RSRangliste::TRangliste& Rangliste);
+
 } // namespace RSJson

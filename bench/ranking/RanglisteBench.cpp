@@ -1,9 +1,9 @@
 // Ranking a result list of 100,000 rows into CSV, and a printed list of about 50 pages, in
 // memory: table loading excluded. Targets for the whole command: under 1 s and under 2 s;
 // bench/ranking/rangliste_messen.sh times the real tool.
-#include "cli/RanglisteAusgabe.h"
 #include "paket/Textkodierung.h"
 #include "ranking/Rangliste.h"
+#include "ranking/RanglisteAusgabe.h"
 #include "ranking/Wertungsgruppe.h"
 #include "ranking/druck/PdfDruck.h"
 #include "table/TabelleLaden.h"
@@ -63,7 +63,7 @@ void BM_RanglisteCsv(benchmark::State& State) {
         const RSTabelle::TDisziplinenSuche Suche(Liste());
         const RSRangliste::TRangliste Rangliste =
             RSRangliste::RanglisteBerechnen(Eingabe, Suche, std::nullopt);
-        benchmark::DoNotOptimize(RSKommandozeile::RanglisteCsv(Rangliste));
+        benchmark::DoNotOptimize(RSRangliste::RanglisteCsv(Rangliste));
     }
     State.SetItemsProcessed(State.iterations() * State.range(0));
 }
@@ -72,7 +72,7 @@ BENCHMARK(BM_RanglisteCsv)->Arg(100000)->Unit(benchmark::kMillisecond);
 void BM_RanglistePdf(benchmark::State& State) {
     const std::string Eingabe = ErgebnislisteErzeugen(static_cast<std::size_t>(State.range(0)));
     const RSTabelle::TDisziplinenSuche Suche(Liste());
-    const RSDruck::TDruckdokument Dokument = RSKommandozeile::RanglisteDruck(
+    const RSDruck::TDruckdokument Dokument = RSRangliste::RanglisteDruck(
         RSRangliste::RanglisteBerechnen(Eingabe, Suche, std::nullopt), "Ergebnisliste");
     std::size_t Bytes = 0;
     for (auto _ : State) {

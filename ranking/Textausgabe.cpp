@@ -1,10 +1,10 @@
-#include "cli/Textausgabe.h"
+#include "ranking/Textausgabe.h"
 
 #include "paket/Textkodierung.h"
 #include "scoring/Punktetext.h"
 #include "scoring/RSBerechnung.h"
 
-namespace RSKommandozeile {
+namespace RSRangliste {
 
 std::string PunkteText(std::int32_t Hundertstel) {
     return RSPaket::Utf16ZuUtf8(RSBerechnung::PunkteText(Hundertstel));
@@ -20,4 +20,4 @@ std::string ZeitText(std::int32_t Hundertstel) {
     return RSPaket::Utf16ZuUtf8(RSBerechnung::ZeitHunToStr(Hundertstel, true));
 }
 
-} // namespace RSKommandozeile
+} // namespace RSRangliste

@@ -1,4 +1,4 @@
-// Points tables in the tool's output formats: CSV for spreadsheets and the printable document.
+// Points tables in the output formats: CSV for spreadsheets and the printable document.
 #pragma once
 
 #include "ranking/Punktetabelle.h"
@@ -8,24 +8,24 @@
 #include <string>
 #include <vector>
 
-namespace RSKommandozeile {
+namespace RSRangliste {
 
 // A table and the group its disciplines belong to ("RW2014 -E- AK 12").
 struct TGruppentabelle {
     std::string Wertung;
-    RSRangliste::TPunktetabelle Tabelle;
+    TPunktetabelle Tabelle;
 };
 
 // One discipline: "Punkte;Zeit weiblich;Zeit männlich" and a line per points value.
-std::string EinzeltabelleCsv(const RSRangliste::TPunktetabelle& Tabelle);
+std::string EinzeltabelleCsv(const TPunktetabelle& Tabelle);
 
 // Whole age classes: per group a title line, a header line with a women's and a men's column per
 // discipline, and a line per points value; blank lines between the groups.
 std::string GruppentabellenCsv(const std::vector<TGruppentabelle>& Tabellen);
 
 // Per group a table with the points at both sides and a column pair per discipline, in a type
-// that can be read from a few steps away.
+// that can be read from a few steps away. The caller adds the program's name and the small print.
 RSDruck::TDruckdokument PunktetabellenDruck(const std::vector<TGruppentabelle>& Tabellen,
                                             std::int32_t Strafpunkte);
 
-} // namespace RSKommandozeile
+} // namespace RSRangliste

@@ -1,8 +1,7 @@
-#include "cli/DruckModul.h"
-#include "cli/RanglisteAusgabe.h"
-#include "cli/Textausgabe.h"
+#include "ranking/RanglisteAusgabe.h"
+#include "ranking/Textausgabe.h"
 
-namespace RSKommandozeile {
+namespace RSRangliste {
 
 namespace {
 
@@ -19,14 +18,14 @@ std::string Hinweis(const std::optional<std::int32_t>& Anzahl) {
     return "Summe der besten " + std::to_string(*Anzahl) + " Disziplinen";
 }
 
-std::string Punktzelle(const std::optional<RSRangliste::TPunktzelle>& Zelle) {
+std::string Punktzelle(const std::optional<TPunktzelle>& Zelle) {
     if (!Zelle) {
         return {};
     }
     return Zelle->Disqualifiziert ? "DQ" : PunkteText(Zelle->Punkte);
 }
 
-RSDruck::TAbschnitt Abschnitt(const RSRangliste::TWertungsblock& Block) {
+RSDruck::TAbschnitt Abschnitt(const TWertungsblock& Block) {
     RSDruck::TAbschnitt Abschnitt;
     Abschnitt.Ueberschrift = Blocktitel(Block);
     Abschnitt.Hinweis = Hinweis(Block.AnzahlGewertet);
@@ -37,7 +36,7 @@ RSDruck::TAbschnitt Abschnitt(const RSRangliste::TWertungsblock& Block) {
         Abschnitt.Spalten.push_back({Disziplin, TAusrichtung::Rechts});
     }
     Abschnitt.Spalten.push_back({"Summe", TAusrichtung::Rechts, false, true});
-    for (const RSRangliste::TPlatzierung& Platz : Block.Plaetze) {
+    for (const TPlatzierung& Platz : Block.Plaetze) {
         std::vector<std::string>& Zeile = Abschnitt.Zeilen.emplace_back();
         Zeile = {std::to_string(Platz.Platz), Platz.Name, Platz.Gliederung};
         for (const auto& Zelle : Platz.Punkte) {
@@ -48,14 +47,14 @@ RSDruck::TAbschnitt Abschnitt(const RSRangliste::TWertungsblock& Block) {
     return Abschnitt;
 }
 
-RSDruck::TAbschnitt NichtGewertet(const std::vector<RSRangliste::TNichtGewertet>& Zeilen) {
+RSDruck::TAbschnitt NichtGewertet(const std::vector<TNichtGewertet>& Zeilen) {
     RSDruck::TAbschnitt Abschnitt;
     Abschnitt.Ueberschrift = "Nicht gewertet";
     Abschnitt.Spalten = {{"Zeile", TAusrichtung::Rechts},
                          {"Name", TAusrichtung::Links, true},
                          {"Disziplin", TAusrichtung::Links, true},
                          {"Grund", TAusrichtung::Links, true}};
-    for (const RSRangliste::TNichtGewertet& Eintrag : Zeilen) {
+    for (const TNichtGewertet& Eintrag : Zeilen) {
         Abschnitt.Zeilen.push_back(
             {std::to_string(Eintrag.Zeile), Eintrag.Name, Eintrag.Disziplin, Eintrag.Grund});
     }
@@ -64,13 +63,10 @@ RSDruck::TAbschnitt NichtGewertet(const std::vector<RSRangliste::TNichtGewertet>
 
 } // namespace
 
-RSDruck::TDruckdokument RanglisteDruck(const RSRangliste::TRangliste& Rangliste,
-                                       const std::string& Titel) {
+RSDruck::TDruckdokument RanglisteDruck(const TRangliste& Rangliste, const std::string& Titel) {
     RSDruck::TDruckdokument Dokument;
     Dokument.Titel = Titel;
-    Dokument.Programm = Programmname();
-    Dokument.Fussnote = Druckvermerk();
-    for (const RSRangliste::TWertungsblock& Block : Rangliste.Bloecke) {
+    for (const TWertungsblock& Block : Rangliste.Bloecke) {
         Dokument.Abschnitte.push_back(Abschnitt(Block));
     }
     if (!Rangliste.NichtGewertet.empty()) {
@@ -79,4 +75,4 @@ RSDruck::TDruckdokument RanglisteDruck(const RSRangliste::TRangliste& Rangliste,
     return Dokument;
 }
 
-} // namespace RSKommandozeile
+} // namespace RSRangliste

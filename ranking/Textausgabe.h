@@ -1,10 +1,10 @@
-// The core's points and time texts in UTF-8, as the tool prints and writes them.
+// The core's points and time texts in UTF-8, as the output formats write them.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-namespace RSKommandozeile {
+namespace RSRangliste {
 
 // The window's points format in a German locale: "1.234,56", "0,00", "-0,05".
 std::string PunkteText(std::int32_t Hundertstel);
@@ -12,10 +12,7 @@ std::string PunkteText(std::int32_t Hundertstel);
 // Two decimals after Dezimalzeichen, no grouping, as spreadsheets read it: "1234,56" or "1234.56".
 std::string DezimalText(std::int32_t Hundertstel, char Dezimalzeichen);
 
-// Spaces per level of the JSON that the commands print with --json.
-constexpr int JsonEinzug = 2;
-
 // "m:ss,hh" as the window writes it.
 std::string ZeitText(std::int32_t Hundertstel);
 
-} // namespace RSKommandozeile
+} // namespace RSRangliste

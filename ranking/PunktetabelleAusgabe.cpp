@@ -1,13 +1,12 @@
-#include "cli/PunktetabelleAusgabe.h"
+#include "ranking/PunktetabelleAusgabe.h"
 
-#include "cli/DruckModul.h"
-#include "cli/Textausgabe.h"
 #include "paket/Textkodierung.h"
+#include "ranking/Textausgabe.h"
 #include "table/CsvFeld.h"
 
 #include <algorithm>
 
-namespace RSKommandozeile {
+namespace RSRangliste {
 
 namespace {
 
@@ -24,7 +23,7 @@ std::string Name(const RSBerechnung::TDisziplin* Disziplin) {
     return RSPaket::Utf16ZuUtf8(Disziplin->Bezeichnung());
 }
 
-std::string Zeilen(const RSRangliste::TPunktetabelle& Tabelle) {
+std::string Zeilen(const TPunktetabelle& Tabelle) {
     std::string Csv;
     for (std::size_t Zeile = 0; Zeile < Tabelle.Punkte.size(); ++Zeile) {
         Csv += DezimalText(Tabelle.Punkte[Zeile], ',');
@@ -43,7 +42,7 @@ std::string Punktetext(std::int32_t Punkte, bool NurGanze) {
 }
 
 RSDruck::TAbschnitt Abschnitt(const TGruppentabelle& Gruppe, const std::string& Hinweis) {
-    const RSRangliste::TPunktetabelle& Tabelle = Gruppe.Tabelle;
+    const TPunktetabelle& Tabelle = Gruppe.Tabelle;
     RSDruck::TAbschnitt Abschnitt;
     Abschnitt.Ueberschrift = Gruppe.Wertung;
     Abschnitt.Hinweis = Hinweis;
@@ -57,8 +56,8 @@ RSDruck::TAbschnitt Abschnitt(const TGruppentabelle& Gruppe, const std::string& 
     }
     Abschnitt.Kopfgruppen.push_back({"", 1});
     Abschnitt.Spalten.push_back({"Punkte", TAusrichtung::Rechts, false, true});
-    const bool NurGanze =
-        std::ranges::all_of(Tabelle.Punkte, [](std::int32_t Punkte) { return Punkte % 100 == 0; });
+    const bool NurGanze = std::all_of(Tabelle.Punkte.begin(), Tabelle.Punkte.end(),
+                                      [](std::int32_t Punkte) { return Punkte % 100 == 0; });
     for (std::size_t Zeile = 0; Zeile < Tabelle.Punkte.size(); ++Zeile) {
         const std::string Punkte = Punktetext(Tabelle.Punkte[Zeile], NurGanze);
         std::vector<std::string>& Zellen = Abschnitt.Zeilen.emplace_back();
@@ -74,7 +73,7 @@ RSDruck::TAbschnitt Abschnitt(const TGruppentabelle& Gruppe, const std::string& 
 
 } // namespace
 
-std::string EinzeltabelleCsv(const RSRangliste::TPunktetabelle& Tabelle) {
+std::string EinzeltabelleCsv(const TPunktetabelle& Tabelle) {
     return "Punkte;Zeit weiblich;Zeit männlich\n" + Zeilen(Tabelle);
 }
 
@@ -98,8 +97,6 @@ RSDruck::TDruckdokument PunktetabellenDruck(const std::vector<TGruppentabelle>& 
                                             std::int32_t Strafpunkte) {
     RSDruck::TDruckdokument Dokument;
     Dokument.Titel = "Punktetabelle";
-    Dokument.Programm = Programmname();
-    Dokument.Fussnote = Druckvermerk();
     Dokument.Schriftgrad = Schriftgrad;
     std::string Hinweis =
         "Je Punktzahl die langsamste Zeit, die sie noch erreicht; – nicht erreichbar";
@@ -112,4 +109,4 @@ RSDruck::TDruckdokument PunktetabellenDruck(const std::vector<TGruppentabelle>& 
     return Dokument;
 }
 
-} // namespace RSKommandozeile
+} // namespace RSRangliste

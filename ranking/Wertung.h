@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace RSKommandozeile {
+namespace RSRangliste {
 
 struct TWertungsfehler {
     std::size_t Zeile = 0; // physical line where the record starts
@@ -21,9 +21,9 @@ struct TWertungsergebnis {
 };
 
 // Columns found by header name, ignoring case: "Disziplin", "Geschlecht", "Zeit" and optionally
-// "Strafpunkte". Throws RSRangliste::TErgebnislistenFehler when the list has no header or misses
+// "Strafpunkte". Throws TErgebnislistenFehler when the list has no header or misses
 // a needed column.
 TWertungsergebnis ErgebnislisteWerten(std::string_view Eingabe,
                                       const RSTabelle::TDisziplinenSuche& Suche);
 
-} // namespace RSKommandozeile
+} // namespace RSRangliste

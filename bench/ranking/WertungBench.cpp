@@ -1,7 +1,7 @@
 // Scoring a result list of 100,000 rows in memory: table loading excluded, CSV reading,
 // look-up, scoring and writing included. Target for the whole command: under one second.
-#include "cli/Wertung.h"
 #include "paket/Textkodierung.h"
+#include "ranking/Wertung.h"
 #include "table/TabelleLaden.h"
 
 #include <benchmark/benchmark.h>
@@ -44,7 +44,7 @@ void BM_ErgebnislisteWerten(benchmark::State& State) {
     const std::string Eingabe = ErgebnislisteErzeugen(Liste);
     for (auto _ : State) {
         const RSTabelle::TDisziplinenSuche Suche(Liste);
-        benchmark::DoNotOptimize(RSKommandozeile::ErgebnislisteWerten(Eingabe, Suche));
+        benchmark::DoNotOptimize(RSRangliste::ErgebnislisteWerten(Eingabe, Suche));
     }
     State.SetItemsProcessed(State.iterations() * Zeilen);
 }

@@ -1,19 +1,18 @@
-#include "cli/Wertung.h"
+#include "ranking/Wertung.h"
 
-#include "cli/Textausgabe.h"
 #include "paket/Zeichen.h"
 #include "ranking/Ergebnisliste.h"
+#include "ranking/Textausgabe.h"
 
 #include <variant>
 
-namespace RSKommandozeile {
+namespace RSRangliste {
 
 TWertungsergebnis ErgebnislisteWerten(std::string_view Eingabe,
                                       const RSTabelle::TDisziplinenSuche& Suche) {
-    using RSRangliste::TErgebnislistenLeser;
     TWertungsergebnis Ergebnis;
     Ergebnis.Ausgabe.reserve(Eingabe.size() + Eingabe.size() / 4);
-    TErgebnislistenLeser Leser(Eingabe, RSRangliste::TListenart::Einzelwertung);
+    TErgebnislistenLeser Leser(Eingabe, TListenart::Einzelwertung);
     const char Trennzeichen = Leser.Trennzeichen();
     const char Dezimalzeichen = Trennzeichen == ';' ? ',' : '.';
     if (Leser.MitBom()) {
@@ -32,7 +31,7 @@ TWertungsergebnis ErgebnislisteWerten(std::string_view Eingabe,
         }
         if (!TErgebnislistenLeser::IstLeer(Datensatz)) {
             const auto Start = Leser.StartLesen(Datensatz, Suche);
-            if (const auto* Gelesen = std::get_if<RSRangliste::TStart>(&Start)) {
+            if (const auto* Gelesen = std::get_if<TStart>(&Start)) {
                 Ergebnis.Ausgabe +=
                     DezimalText(Gelesen->Disziplin->PunkteBerechnungHun(
                                     *Gelesen->Zeit, Gelesen->Strafpunkte, 0, Gelesen->Weiblich),
@@ -46,4 +45,4 @@ TWertungsergebnis ErgebnislisteWerten(std::string_view Eingabe,
     return Ergebnis;
 }
 
-} // namespace RSKommandozeile
+} // namespace RSRangliste

@@ -1,9 +1,9 @@
-#include "cli/RanglisteAusgabe.h"
-#include "cli/Textausgabe.h"
 #include "paket/Zeichen.h"
+#include "ranking/RanglisteAusgabe.h"
+#include "ranking/Textausgabe.h"
 #include "table/CsvFeld.h"
 
-namespace RSKommandozeile {
+namespace RSRangliste {
 
 namespace {
 
@@ -20,20 +20,20 @@ std::string Zeile(const std::vector<std::string>& Felder) {
     return Text + '\n';
 }
 
-std::string Punktfeld(const std::optional<RSRangliste::TPunktzelle>& Zelle) {
+std::string Punktfeld(const std::optional<TPunktzelle>& Zelle) {
     if (!Zelle) {
         return {};
     }
     return Zelle->Disqualifiziert ? "DQ" : DezimalText(Zelle->Punkte, ',');
 }
 
-std::string Block(const RSRangliste::TWertungsblock& Block) {
+std::string Block(const TWertungsblock& Block) {
     std::string Text = Zeile({Blocktitel(Block)});
     std::vector<std::string> Kopf = {"Platz", "Name", "Gliederung"};
     Kopf.insert(Kopf.end(), Block.Disziplinen.begin(), Block.Disziplinen.end());
     Kopf.emplace_back("Summe");
     Text += Zeile(Kopf);
-    for (const RSRangliste::TPlatzierung& Platz : Block.Plaetze) {
+    for (const TPlatzierung& Platz : Block.Plaetze) {
         std::vector<std::string> Felder = {std::to_string(Platz.Platz), Platz.Name,
                                            Platz.Gliederung};
         for (const auto& Zelle : Platz.Punkte) {
@@ -45,10 +45,10 @@ std::string Block(const RSRangliste::TWertungsblock& Block) {
     return Text;
 }
 
-std::string NichtGewertet(const std::vector<RSRangliste::TNichtGewertet>& Zeilen) {
+std::string NichtGewertet(const std::vector<TNichtGewertet>& Zeilen) {
     std::string Text = Zeile({"Nicht gewertet"});
     Text += Zeile({"Zeile", "Name", "Disziplin", "Grund"});
-    for (const RSRangliste::TNichtGewertet& Eintrag : Zeilen) {
+    for (const TNichtGewertet& Eintrag : Zeilen) {
         Text +=
             Zeile({std::to_string(Eintrag.Zeile), Eintrag.Name, Eintrag.Disziplin, Eintrag.Grund});
     }
@@ -57,14 +57,14 @@ std::string NichtGewertet(const std::vector<RSRangliste::TNichtGewertet>& Zeilen
 
 } // namespace
 
-std::string Blocktitel(const RSRangliste::TWertungsblock& Block) {
+std::string Blocktitel(const TWertungsblock& Block) {
     return Block.Wertung + (Block.Weiblich ? " – weiblich" : " – männlich");
 }
 
-std::string RanglisteCsv(const RSRangliste::TRangliste& Rangliste) {
+std::string RanglisteCsv(const TRangliste& Rangliste) {
     std::string Text(RSPaket::Utf8Bom);
     std::string_view Zwischen;
-    for (const RSRangliste::TWertungsblock& Wertungsblock : Rangliste.Bloecke) {
+    for (const TWertungsblock& Wertungsblock : Rangliste.Bloecke) {
         Text += Zwischen;
         Text += Block(Wertungsblock);
         Zwischen = "\n";
@@ -76,4 +76,4 @@ std::string RanglisteCsv(const RSRangliste::TRangliste& Rangliste) {
     return Text;
 }
 
-} // namespace RSKommandozeile
+} // namespace RSRangliste
