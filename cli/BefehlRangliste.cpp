@@ -5,6 +5,7 @@
 #include "cli/DruckModul.h"
 #include "cli/Fehler.h"
 #include "json/Rangliste.h"
+#include "paket/Dateiinhalt.h"
 #include "ranking/Rangliste.h"
 #include "ranking/RanglisteAusgabe.h"
 #include "table/TabelleLaden.h"
@@ -33,13 +34,13 @@ std::string AlsJson(const RSRangliste::TRangliste& Rangliste) {
 }
 
 void RanglisteErstellen(const TRanglistenOptionen& Optionen) {
-    const std::string Eingabe = DateiLesen(Optionen.Eingabe);
+    const RSPaket::TDateiinhalt Eingabe(Optionen.Eingabe, RSRangliste::ErgebnislisteHoechstgroesse);
     const RSBerechnung::TDisziplinenListe Liste =
         RSTabelle::DisziplinenLadenSortiert(Optionen.Tabelle);
     RSRangliste::TRangliste Rangliste;
     try {
-        Rangliste = RSRangliste::RanglisteBerechnen(Eingabe, RSTabelle::TDisziplinenSuche(Liste),
-                                                    Optionen.Beste);
+        Rangliste = RSRangliste::RanglisteBerechnen(
+            Eingabe.Text(), RSTabelle::TDisziplinenSuche(Liste), Optionen.Beste);
     } catch (const RSRangliste::TErgebnislistenFehler& Fehler) {
         throw TEingabeFehler(Optionen.Eingabe + ", " + Fehler.what());
     }

@@ -5,14 +5,13 @@
 #include "cli/Fehler.h"
 #include "cli/TabellenPaket.h"
 #include "table/AktuelleZeilen.h"
-#include "table/Fensterfolge.h"
 #include "table/TabelleLaden.h"
 #include "table/TabellePruefen.h"
 #include "table/TabellenCsv.h"
-#include "table/TabellenLayout.h"
+#include "table/Tabellendatei.h"
 
+#include <filesystem>
 #include <iostream>
-#include <span>
 
 namespace RSKommandozeile {
 
@@ -46,36 +45,37 @@ void TabelleExportieren(const TTabellenOptionen& Optionen) {
     DateiAtomarSchreiben(Optionen.Ausgabe, Inhalt);
 }
 
-// The sources' rows one after the other, as the build makes the table file of the programs.
+// The same table file as the build makes for the programs.
 void TabelleBauen(const TTabellenOptionen& Optionen) {
-    RSPaket::TPaket Paket = RSTabelle::LeeresTabellenPaket();
-    for (const std::string& Quelle : Optionen.Quellen) {
-        const std::string Csv = DateiLesen(Quelle);
-        try {
-            RSTabelle::TabellenCsvAnhaengen(Paket, Csv);
-        } catch (const RSTabelle::TTabellenCsvFehler& Fehler) {
-            throw TEingabeFehler(Quelle + ": " + Fehler.what());
-        }
+    const std::vector<std::filesystem::path> Quellen(Optionen.Quellen.begin(),
+                                                     Optionen.Quellen.end());
+    std::vector<std::uint8_t> Bytes;
+    try {
+        Bytes = RSTabelle::TabellendateiBauen(Quellen);
+    } catch (const RSTabelle::TTabellenCsvFehler& Fehler) {
+        throw TEingabeFehler(Fehler.what());
     }
-    RSTabelle::ZeilenInFensterfolge(Paket);
-    DateiAtomarSchreiben(Optionen.Ausgabe, AlsText(RSPaket::PaketSchreiben(Paket)));
+    DateiAtomarSchreiben(Optionen.Ausgabe, AlsText(Bytes));
 }
 
-// Reader first, so that the real reason shows where the window would only report a closed table.
+// Each step of reading the file in turn, so that the real reason shows where the window would
+// only report a closed table.
 void TabellePruefen(const TTabellenOptionen& Optionen) {
-    const RSPaket::TZeilenzahlen Zeilen = TabellenZeilenZaehlen(Optionen.Eingabe);
-    std::cout << "Paket: lesbar, " << Zeilen.Gespeichert << " gespeicherte Zeilen, davon "
-              << Zeilen.Aktuell << " aktuell.\n";
-    const RSBerechnung::TDisziplinenListe Liste =
-        RSTabelle::DisziplinenLadenSortiert(Optionen.Eingabe);
-    std::cout << "Laden: " << Liste.Count() << " Disziplinen geladen.\n";
-    const std::vector<std::string> Verletzungen = RSTabelle::InvariantenVerletzungen(Liste);
-    for (const std::string& Verletzung : Verletzungen) {
-        std::cout << Verletzung << '\n';
+    const RSTabelle::TTabellenbefund Befund = TabellendateiBefunden(Optionen.Eingabe);
+    std::cout << "Paket: lesbar, " << Befund.Zeilen.Gespeichert << " gespeicherte Zeilen, davon "
+              << Befund.Zeilen.Aktuell << " aktuell.\n";
+    if (Befund.Ladefehler) {
+        std::cout.flush();
+        throw TEingabeFehler("Tabellendatei „" + Optionen.Eingabe +
+                             "“ kann nicht geladen werden: " + *Befund.Ladefehler);
+    }
+    std::cout << "Laden: " << Befund.Geladen << " Disziplinen geladen.\n";
+    for (const std::string& Verstoss : Befund.Verstoesse) {
+        std::cout << Verstoss << '\n';
     }
     std::cout.flush();
-    if (!Verletzungen.empty()) {
-        throw TEingabeFehler(Optionen.Eingabe + ": " + std::to_string(Verletzungen.size()) +
+    if (!Befund.Verstoesse.empty()) {
+        throw TEingabeFehler(Optionen.Eingabe + ": " + std::to_string(Befund.Verstoesse.size()) +
                              " Verstoß/Verstöße gegen die Regeln der Tabelle.");
     }
     std::cout << "Regeln: keine Verstöße.\n";

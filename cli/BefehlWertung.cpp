@@ -3,6 +3,7 @@
 #include "cli/Befehle.h"
 #include "cli/DateiZugriff.h"
 #include "cli/Fehler.h"
+#include "paket/Dateiinhalt.h"
 #include "ranking/Ergebnisliste.h"
 #include "ranking/Wertung.h"
 #include "table/TabelleLaden.h"
@@ -20,12 +21,13 @@ struct TWertungOptionen {
 };
 
 void ErgebnislisteBearbeiten(const TWertungOptionen& Optionen) {
-    const std::string Eingabe = DateiLesen(Optionen.Eingabe);
+    const RSPaket::TDateiinhalt Eingabe(Optionen.Eingabe, RSRangliste::ErgebnislisteHoechstgroesse);
     const RSBerechnung::TDisziplinenListe Liste =
         RSTabelle::DisziplinenLadenSortiert(Optionen.Tabelle);
     RSRangliste::TWertungsergebnis Ergebnis;
     try {
-        Ergebnis = RSRangliste::ErgebnislisteWerten(Eingabe, RSTabelle::TDisziplinenSuche(Liste));
+        Ergebnis =
+            RSRangliste::ErgebnislisteWerten(Eingabe.Text(), RSTabelle::TDisziplinenSuche(Liste));
     } catch (const RSRangliste::TErgebnislistenFehler& Fehler) {
         throw TEingabeFehler(Optionen.Eingabe + ", " + Fehler.what());
     }

@@ -54,24 +54,6 @@ bool AllesSchreiben(int Deskriptor, std::string_view Inhalt) {
 
 } // namespace
 
-std::string DateiLesen(const std::filesystem::path& Datei) {
-    std::error_code Fehlercode;
-    if (std::filesystem::is_directory(Datei, Fehlercode)) {
-        throw TEingabeFehler("Datei " + DateiName(Datei) + " ist ein Ordner, keine Datei.");
-    }
-    std::ifstream Strom(Datei, std::ios::binary);
-    if (!Strom) {
-        throw TEingabeFehler("Datei " + DateiName(Datei) +
-                             " kann nicht gelesen werden: " + std::strerror(errno));
-    }
-    std::ostringstream Inhalt;
-    Inhalt << Strom.rdbuf();
-    if (Strom.bad()) {
-        throw TEingabeFehler("Datei " + DateiName(Datei) + " kann nicht gelesen werden.");
-    }
-    return std::move(Inhalt).str();
-}
-
 void DateiAtomarSchreiben(const std::filesystem::path& Datei, std::string_view Inhalt) {
     const std::filesystem::path Ordner =
         Datei.has_parent_path() ? Datei.parent_path() : std::filesystem::path(".");

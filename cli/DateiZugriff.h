@@ -1,4 +1,4 @@
-// Reading input files whole and writing output files so that no partial file ever replaces another.
+// Writing output files so that no partial file ever replaces another.
 #pragma once
 
 #include <filesystem>
@@ -6,9 +6,6 @@
 #include <string_view>
 
 namespace RSKommandozeile {
-
-// The whole file as bytes; throws TEingabeFehler naming the file when it cannot be read.
-std::string DateiLesen(const std::filesystem::path& Datei);
 
 // Writes a temporary file in the target's folder and renames it over the target, so the target
 // holds either its old content or all of Inhalt. Throws TEingabeFehler naming the file.

@@ -1,7 +1,7 @@
 #include "cli/TabellenPaket.h"
 
-#include "cli/DateiZugriff.h"
 #include "cli/Fehler.h"
+#include "paket/Dateiinhalt.h"
 #include "table/EingebauteTabelle.h"
 #include "table/TabelleLaden.h"
 
@@ -13,6 +13,8 @@ namespace RSKommandozeile {
 
 namespace {
 
+// What Leser makes of the file's bytes; a packet that cannot be read becomes TEingabeFehler
+// with the reader's own reason.
 template <typename TErgebnis>
 TErgebnis Lesen(const std::filesystem::path& Tabellendatei,
                 TErgebnis (*Leser)(std::span<const std::uint8_t>)) {
@@ -21,10 +23,9 @@ TErgebnis Lesen(const std::filesystem::path& Tabellendatei,
         return Leser(RSTabelle::EingebautesPaket());
     }
     const std::string Datei = "Tabellendatei „" + Tabellendatei.string() + "“";
+    const RSPaket::TDateiinhalt Inhalt(Tabellendatei, RSPaket::TabellendateiHoechstgroesse);
     try {
-        const std::string Inhalt = DateiLesen(Tabellendatei);
-        const auto* Anfang = reinterpret_cast<const std::uint8_t*>(Inhalt.data());
-        return Leser(std::span(Anfang, Inhalt.size()));
+        return Leser(Inhalt.Bytes());
     } catch (const RSPaket::TPaketFehler& Fehler) {
         throw TEingabeFehler(Datei + " ist kein lesbares Tabellenpaket: " + Fehler.what());
     } catch (const std::bad_alloc&) {
@@ -38,8 +39,8 @@ RSPaket::TPaket TabellenPaketLesen(const std::filesystem::path& Tabellendatei) {
     return Lesen(Tabellendatei, RSPaket::PaketLesen);
 }
 
-RSPaket::TZeilenzahlen TabellenZeilenZaehlen(const std::filesystem::path& Tabellendatei) {
-    return Lesen(Tabellendatei, RSPaket::ZeilenZaehlen);
+RSTabelle::TTabellenbefund TabellendateiBefunden(const std::filesystem::path& Tabellendatei) {
+    return Lesen(Tabellendatei, RSTabelle::TabelleBefunden);
 }
 
 } // namespace RSKommandozeile

@@ -1,7 +1,8 @@
-// The table packet that the loader would read.
+// The table packet that the loader would read, read whole or step by step for its check.
 #pragma once
 
 #include "paket/Paket.h"
+#include "table/TabellePruefen.h"
 
 #include <filesystem>
 
@@ -12,7 +13,8 @@ namespace RSKommandozeile {
 // the reader's own message, or saying that memory ran out.
 RSPaket::TPaket TabellenPaketLesen(const std::filesystem::path& Tabellendatei);
 
-// The same packet's stored and current rows, counted without holding every row.
-RSPaket::TZeilenzahlen TabellenZeilenZaehlen(const std::filesystem::path& Tabellendatei);
+// The same file read step by step as "tabelle pruefen" reports it (TabelleBefunden), with the
+// same errors.
+RSTabelle::TTabellenbefund TabellendateiBefunden(const std::filesystem::path& Tabellendatei);
 
 } // namespace RSKommandozeile

@@ -2,6 +2,7 @@
 #include "cli/Aufruf.h"
 #include "cli/Befehle.h"
 #include "cli/Fehler.h"
+#include "paket/Dateiinhalt.h"
 #include "table/TabelleLaden.h"
 
 #include <CLI/CLI.hpp>
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
     } catch (const RSKommandozeile::TEingabeFehler& Fehler) {
         std::cerr << "rspunkte: " << Fehler.what() << '\n';
     } catch (const RSTabelle::TTabellenFehler& Fehler) {
+        std::cerr << "rspunkte: " << Fehler.what() << '\n';
+    } catch (const RSPaket::TDateifehler& Fehler) {
         std::cerr << "rspunkte: " << Fehler.what() << '\n';
     } catch (const std::exception& Fehler) {
         std::cerr << "rspunkte: Unerwarteter Fehler: " << Fehler.what() << '\n';

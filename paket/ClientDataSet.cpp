@@ -70,7 +70,7 @@ const std::string& TClientDataSet::Name() const {
 
 void TClientDataSet::LoadFromFile(const std::filesystem::path& Datei) {
     Close();
-    LoadFromBytes(TDateiinhalt(Datei).Bytes());
+    LoadFromBytes(TDateiinhalt(Datei, TabellendateiHoechstgroesse).Bytes());
 }
 
 void TClientDataSet::LoadFromBytes(std::span<const std::uint8_t> Bytes) {

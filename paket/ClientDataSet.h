@@ -46,7 +46,8 @@ public:
     explicit TClientDataSet(std::string Name = "ClientDataSet1");
 
     const std::string& Name() const;
-    // Opening throws TPaketFehler and leaves the data set closed.
+    // Opening throws TPaketFehler (TDateifehler for a file that cannot be read) and leaves the
+    // data set closed.
     void LoadFromFile(const std::filesystem::path& Datei);
     void LoadFromBytes(std::span<const std::uint8_t> Bytes);
     // A packet already read, or built with one value per column in every row.

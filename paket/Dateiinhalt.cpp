@@ -6,8 +6,8 @@
 // bauen" does), which leaves the mapped file whole.
 #include "paket/Dateiinhalt.h"
 
-#include "paket/Paket.h"
-
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <system_error>
@@ -24,18 +24,28 @@ namespace RSPaket {
 
 namespace {
 
-constexpr std::uintmax_t MaxDateigroesse = std::uintmax_t{64} << 20;
+std::string DateiName(const std::filesystem::path& Datei) {
+    return "Datei „" + Datei.string() + "“";
+}
 
-std::size_t DateigroesseGeprueft(const std::filesystem::path& Datei) {
+[[noreturn]] void NichtLesbar(const std::filesystem::path& Datei, const std::string& Grund) {
+    throw TDateifehler(DateiName(Datei) + " kann nicht gelesen werden: " + Grund + ".");
+}
+
+std::size_t DateigroesseGeprueft(const std::filesystem::path& Datei, std::size_t Hoechstgroesse) {
     std::error_code Fehler;
+    if (std::filesystem::is_directory(Datei, Fehler)) {
+        throw TDateifehler(DateiName(Datei) + " ist ein Ordner, keine Datei.");
+    }
     const auto Groesse = std::filesystem::file_size(Datei, Fehler);
     if (Fehler) {
-        throw TPaketFehler("Cannot open file " + Datei.string() + ": " + Fehler.message());
+        NichtLesbar(Datei, Fehler.message());
     }
-    if (Groesse > MaxDateigroesse) {
-        throw TPaketFehler("File " + Datei.string() + " is larger than 64 MiB.");
+    if (Groesse > Hoechstgroesse) {
+        throw TDateifehler(DateiName(Datei) + " ist größer als " +
+                           std::to_string(Hoechstgroesse >> 20U) + " MiB.");
     }
-    return static_cast<std::size_t>(Groesse); // at most 64 MiB
+    return static_cast<std::size_t>(Groesse); // at most Hoechstgroesse
 }
 
 // Null when the file cannot be mapped as it was measured; the caller then reads it.
@@ -76,8 +86,8 @@ void TDateiinhalt::TFreigabe::operator()(const std::uint8_t* Bytes) const {
     delete[] Bytes;
 }
 
-TDateiinhalt::TDateiinhalt(const std::filesystem::path& Datei)
-    : FGroesse(DateigroesseGeprueft(Datei)), FBytes(Laden(Datei, FGroesse)) {}
+TDateiinhalt::TDateiinhalt(const std::filesystem::path& Datei, std::size_t Hoechstgroesse)
+    : FGroesse(DateigroesseGeprueft(Datei, Hoechstgroesse)), FBytes(Laden(Datei, FGroesse)) {}
 
 TDateiinhalt::TBytes TDateiinhalt::Laden(const std::filesystem::path& Datei, std::size_t Groesse) {
     if (const std::uint8_t* Abbild = Abbilden(Datei, Groesse)) {
@@ -86,9 +96,12 @@ TDateiinhalt::TBytes TDateiinhalt::Laden(const std::filesystem::path& Datei, std
     // Not zeroed first: the read fills all of it.
     std::unique_ptr<std::uint8_t[]> Puffer(new std::uint8_t[Groesse]);
     std::ifstream Strom(Datei, std::ios::binary);
+    if (!Strom) {
+        NichtLesbar(Datei, std::strerror(errno));
+    }
     Strom.read(reinterpret_cast<char*>(Puffer.get()), static_cast<std::streamsize>(Groesse));
     if (!Strom || Strom.gcount() != static_cast<std::streamsize>(Groesse)) {
-        throw TPaketFehler("Cannot read file " + Datei.string() + ".");
+        NichtLesbar(Datei, "sie ist kürzer als gemeldet oder ein Lesefehler trat auf");
     }
     return {Puffer.release(), TFreigabe{false, Groesse}};
 }

@@ -17,6 +17,9 @@
 
 namespace RSRangliste {
 
+// The largest result list that is read: a championship's list has some thousand rows.
+inline constexpr std::size_t ErgebnislisteHoechstgroesse = std::size_t{200} << 20;
+
 // A list that cannot be read at all; what() is the complete German message.
 class TErgebnislistenFehler : public std::runtime_error {
 public:

@@ -1,7 +1,9 @@
 #include "table/TabellePruefen.h"
 
+#include "paket/ClientDataSet.h"
 #include "paket/Textkodierung.h"
 #include "scoring/Methoden.h"
+#include "table/DisziplinenLaden.h"
 
 namespace RSTabelle {
 
@@ -56,6 +58,27 @@ std::vector<std::string> InvariantenVerletzungen(const RSBerechnung::TDiszipline
         MethodePruefen(Disziplin, Verletzungen);
     }
     return Verletzungen;
+}
+
+TTabellenbefund TabelleBefunden(std::span<const std::uint8_t> Paket) {
+    TTabellenbefund Befund;
+    Befund.Zeilen = RSPaket::ZeilenZaehlen(Paket);
+    RSBerechnung::TDisziplinenListe Liste;
+    try {
+        DisziplinenLaden(Liste, Paket);
+    } catch (const RSPaket::TDatenmengenFehler& Fehler) {
+        Befund.Ladefehler = Fehler.what();
+        return Befund;
+    }
+    Liste.Sort(RSBerechnung::DisziplinenVergleich);
+    Befund.Geladen = Liste.Count();
+    Befund.Verstoesse = InvariantenVerletzungen(Liste);
+    if (static_cast<std::size_t>(Befund.Geladen) != Befund.Zeilen.Aktuell) {
+        Befund.Verstoesse.push_back("Geladen " + std::to_string(Befund.Geladen) +
+                                    " Disziplinen, das Paket hat " +
+                                    std::to_string(Befund.Zeilen.Aktuell) + " aktuelle Zeilen");
+    }
+    return Befund;
 }
 
 } // namespace RSTabelle

@@ -3,13 +3,12 @@
 // file (rows in the window's order).
 // Usage: tessaro_tabelle_erzeugen <tabelle.csv>... <EingebauteTabelle.cpp | tabelle.cds>
 #include "paket/Paket.h"
-#include "table/Fensterfolge.h"
-#include "table/TabellenCsv.h"
-#include "table/TabellenLayout.h"
+#include "table/Tabellendatei.h"
 #include "table/werkzeug/Werkzeug.h"
 
 #include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <span>
 #include <sstream>
@@ -51,20 +50,11 @@ int main(int argc, char* argv[]) {
             << "Aufruf: tessaro_tabelle_erzeugen <tabelle.csv>... <ausgabe.cpp|ausgabe.cds>\n";
         return 2;
     }
-    RSPaket::TPaket Paket = RSTabelle::LeeresTabellenPaket();
-    for (const char* Quelle : Argumente.subspan(1, Argumente.size() - 2)) {
-        try {
-            RSTabelle::TabellenCsvAnhaengen(Paket, RSTabelle::WerkzeugDateiLesen(Quelle));
-        } catch (const std::exception& Fehler) {
-            std::cerr << Quelle << ": " << Fehler.what() << '\n';
-            return 1;
-        }
-    }
-    if (!Quelltext) {
-        RSTabelle::ZeilenInFensterfolge(Paket);
-    }
-    const std::vector<std::uint8_t> Bytes = RSPaket::PaketSchreiben(Paket);
+    const std::vector<std::filesystem::path> Quellen(Argumente.begin() + 1, Argumente.end() - 1);
     try {
+        const std::vector<std::uint8_t> Bytes =
+            Quelltext ? RSPaket::PaketSchreiben(RSTabelle::TabellenquellenLesen(Quellen))
+                      : RSTabelle::TabellendateiBauen(Quellen);
         RSTabelle::WerkzeugDateiSchreiben(Argumente.back(),
                                           Quelltext ? QuelltextErzeugen(Bytes) : AlsText(Bytes));
     } catch (const std::exception& Fehler) {

@@ -2,13 +2,9 @@
 // names the real reason where the file is unreadable, the window's loader must turn every current
 // row into a discipline, and the table's rules must hold; any finding fails the build.
 // Usage: tessaro_tabellendatei_pruefen <tabelle.cds>
-#include "paket/Paket.h"
-#include "table/AktuelleZeilen.h"
-#include "table/TabelleLaden.h"
+#include "paket/Dateiinhalt.h"
 #include "table/TabellePruefen.h"
-#include "table/werkzeug/Werkzeug.h"
 
-#include <cstdint>
 #include <exception>
 #include <iostream>
 #include <span>
@@ -19,19 +15,12 @@ namespace {
 
 // The findings, one per line; none when the file is sound.
 std::vector<std::string> Befunde(const char* Datei) {
-    const std::string Inhalt = RSTabelle::WerkzeugDateiLesen(Datei);
-    const auto* Anfang = reinterpret_cast<const std::uint8_t*>(Inhalt.data());
-    const std::size_t Aktuelle =
-        RSTabelle::AktuelleZeilen(RSPaket::PaketLesen(std::span(Anfang, Inhalt.size())))
-            .Zeilen.size();
-    const RSBerechnung::TDisziplinenListe Liste = RSTabelle::DisziplinenLadenSortiert(Datei);
-    std::vector<std::string> Ergebnis = RSTabelle::InvariantenVerletzungen(Liste);
-    if (static_cast<std::size_t>(Liste.Count()) != Aktuelle) {
-        Ergebnis.push_back("Geladen " + std::to_string(Liste.Count()) +
-                           " Disziplinen, das Paket hat " + std::to_string(Aktuelle) +
-                           " aktuelle Zeilen");
+    const RSPaket::TDateiinhalt Inhalt(Datei, RSPaket::TabellendateiHoechstgroesse);
+    RSTabelle::TTabellenbefund Befund = RSTabelle::TabelleBefunden(Inhalt.Bytes());
+    if (Befund.Ladefehler) {
+        return {*Befund.Ladefehler};
     }
-    return Ergebnis;
+    return std::move(Befund.Verstoesse);
 }
 
 } // namespace

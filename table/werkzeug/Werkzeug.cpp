@@ -1,20 +1,13 @@
 #include "table/werkzeug/Werkzeug.h"
 
+#include "paket/Dateiinhalt.h"
+
 #include <exception>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <stdexcept>
 
 namespace RSTabelle {
-
-std::string WerkzeugDateiLesen(const char* Pfad) {
-    std::ifstream Datei(Pfad, std::ios::binary);
-    if (!Datei) {
-        throw std::runtime_error(std::string("Die Datei kann nicht gelesen werden: ") + Pfad);
-    }
-    return {std::istreambuf_iterator<char>(Datei), std::istreambuf_iterator<char>()};
-}
 
 void WerkzeugDateiSchreiben(const char* Pfad, const std::string& Inhalt) {
     std::ofstream Datei(Pfad, std::ios::binary);
@@ -31,7 +24,8 @@ int QuelltextWerkzeug(std::span<char*> Argumente, std::string_view Aufruf,
         return 2;
     }
     try {
-        WerkzeugDateiSchreiben(Argumente[2], Erzeugen(WerkzeugDateiLesen(Argumente[1])));
+        const RSPaket::TDateiinhalt Quelle(Argumente[1], RSPaket::TabellendateiHoechstgroesse);
+        WerkzeugDateiSchreiben(Argumente[2], Erzeugen(std::string(Quelle.Text())));
     } catch (const std::exception& Fehler) {
         std::cerr << Argumente[1] << ": " << Fehler.what() << '\n';
         return 1;

@@ -10,8 +10,7 @@
 
 namespace RSTabelle {
 
-// Throw std::runtime_error naming the file.
-std::string WerkzeugDateiLesen(const char* Pfad);
+// Throws std::runtime_error naming the file.
 void WerkzeugDateiSchreiben(const char* Pfad, const std::string& Inhalt);
 
 // Argumente: the program, the source and the output file. Returns the exit code: 0, 1 when the

@@ -1,5 +1,6 @@
 #include "paket/ClientDataSet.h"
 
+#include "paket/Dateiinhalt.h"
 #include "tests/paket/PaketFixture.h"
 
 #include <cmath>
@@ -274,8 +275,8 @@ TEST(ClientDataSet, FehlerBeimOeffnenLaesstSieGeschlossen) {
     const std::vector<std::uint8_t> Kaputt = {0x96, 0x19, 0xE0, 0xBD, 1, 0};
     EXPECT_THROW(Datenmenge.LoadFromBytes(Kaputt), TPaketFehler);
     EXPECT_FALSE(Datenmenge.Active());
-    EXPECT_THROW(Datenmenge.LoadFromFile("/gibt/es/nicht.cds"), TPaketFehler);
-    EXPECT_THROW(Datenmenge.LoadFromFile(std::filesystem::temp_directory_path()), TPaketFehler);
+    EXPECT_THROW(Datenmenge.LoadFromFile("/gibt/es/nicht.cds"), TDateifehler);
+    EXPECT_THROW(Datenmenge.LoadFromFile(std::filesystem::temp_directory_path()), TDateifehler);
     // An empty file cannot be mapped and is read, to the same refusal.
     const auto Leer = std::filesystem::path(::testing::TempDir()) / "paket_leer.cds";
     std::ofstream{Leer};

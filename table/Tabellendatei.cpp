@@ -1,0 +1,29 @@
+#include "table/Tabellendatei.h"
+
+#include "paket/Dateiinhalt.h"
+#include "table/Fensterfolge.h"
+#include "table/TabellenCsv.h"
+#include "table/TabellenLayout.h"
+
+namespace RSTabelle {
+
+RSPaket::TPaket TabellenquellenLesen(std::span<const std::filesystem::path> Quellen) {
+    RSPaket::TPaket Paket = LeeresTabellenPaket();
+    for (const std::filesystem::path& Quelle : Quellen) {
+        const RSPaket::TDateiinhalt Inhalt(Quelle, RSPaket::TabellendateiHoechstgroesse);
+        try {
+            TabellenCsvAnhaengen(Paket, Inhalt.Text());
+        } catch (const TTabellenCsvFehler& Fehler) {
+            throw TTabellenCsvFehler(Quelle.string() + ": " + Fehler.what());
+        }
+    }
+    return Paket;
+}
+
+std::vector<std::uint8_t> TabellendateiBauen(std::span<const std::filesystem::path> Quellen) {
+    RSPaket::TPaket Paket = TabellenquellenLesen(Quellen);
+    ZeilenInFensterfolge(Paket);
+    return RSPaket::PaketSchreiben(Paket);
+}
+
+} // namespace RSTabelle
