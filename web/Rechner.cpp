@@ -1,5 +1,6 @@
 #include "web/Rechner.h"
 
+#include "paket/Paket.h"
 #include "paket/Textkodierung.h"
 #include "ranking/Rangliste.h"
 #include "ranking/Wertungsgruppe.h"
@@ -27,8 +28,20 @@ namespace {
 constexpr std::int32_t StrafpunkteMinimum = -6;
 constexpr std::int32_t StrafpunkteMaximum = 9999;
 
-// The caller's text as it came; broken UTF-8 in it becomes U+FFFD where the answer is written.
+// A message quotes this many characters of the caller's text at most: enough to recognise it,
+// never a page of pasted text.
+constexpr std::size_t ZitatZeichen = 40;
+
+// The caller's text as it came, its first ZitatZeichen characters and "…" when it is longer;
+// broken UTF-8 in it becomes U+FFFD where the answer is written.
 std::string Zitat(std::string_view Text) {
+    std::size_t Zeichen = 0;
+    for (std::size_t Stelle = 0; Stelle < Text.size(); ++Stelle) {
+        const bool Folgebyte = (static_cast<unsigned char>(Text[Stelle]) & 0xC0U) == 0x80U;
+        if (!Folgebyte && ++Zeichen > ZitatZeichen) {
+            return "„" + std::string(Text.substr(0, Stelle)) + "…“";
+        }
+    }
     return "„" + std::string(Text) + "“";
 }
 
@@ -48,9 +61,45 @@ void ZeitFehler(RSJson::TJsonSchreiber& Antwort, std::string_view Text, std::str
            "Zeit " + Zitat(Text) + " ist keine Zeit " + std::string(Erwartet) + ".");
 }
 
+void StrafpunkteFehler(RSJson::TJsonSchreiber& Antwort, std::string_view Text) {
+    Fehler(Antwort, "strafpunkte",
+           "Strafpunkte " + Zitat(Text) + ": erwartet wird eine ganze Zahl von -6 bis 9999.");
+}
+
 // What rspunkte reads as a time.
 const std::string StrengeZeitform =
     "der Form m:ss,hh oder mm:ss,hh (Sekunden unter 60, z. B. 0:35,00)";
+
+// A value of the caller's JSON as the text it stands for: a string as it is, anything else as
+// JSON writes it.
+std::string AlsText(const nlohmann::json& Wert) {
+    return Wert.is_string() ? Wert.get<std::string>() : Wert.dump();
+}
+
+// One discipline's entry of a multi-event sum into Start: its time "m:ss,hh", or an object with
+// "zeit" and "strafpunkte" (a whole number or its text; without it 0). False with the error
+// written to Antwort.
+bool EintragLesen(RSJson::TJsonSchreiber& Antwort, const nlohmann::json& Eintrag,
+                  RSRangliste::TStart& Start) {
+    const bool MitStrafpunkten = Eintrag.is_object();
+    const std::string Zeit =
+        AlsText(MitStrafpunkten ? Eintrag.value("zeit", nlohmann::json()) : Eintrag);
+    Start.Zeit = RSBerechnung::ZeitLesen(RSTabelle::Utf8ZuUtf16(Zeit));
+    if (!Start.Zeit) {
+        ZeitFehler(Antwort, Zeit, StrengeZeitform);
+        return false;
+    }
+    if (MitStrafpunkten && Eintrag.contains("strafpunkte")) {
+        const std::string Text = AlsText(Eintrag["strafpunkte"]);
+        const std::optional<std::int32_t> Strafpunkte = StrafpunkteLesen(Text);
+        if (!Strafpunkte) {
+            StrafpunkteFehler(Antwort, Text);
+            return false;
+        }
+        Start.Strafpunkte = *Strafpunkte;
+    }
+    return true;
+}
 
 std::vector<const RSDisziplinen::TDisziplin*>
 DisziplinenDerGruppe(const RSDisziplinen::TDisziplinenListe& Liste, std::string_view Gruppe) {
@@ -86,6 +135,13 @@ void TRechner::Laden(RSJson::TJsonSchreiber& Antwort, std::span<const std::uint8
     Liste.Sort(RSDisziplinen::DisziplinenVergleich);
     FTabelle = std::make_unique<TTabelle>(std::move(Liste));
     Antwort.ObjektBeginnen().Schluessel("disziplinen").Zahl(FTabelle->Liste.Count());
+    // The packet has been read whole above, so its head reads again.
+    const std::optional<std::string> Stand = RSTabelle::TabellenText(Paket, "STAND");
+    if (Stand) {
+        Antwort.Schluessel("stand").Text(*Stand);
+    } else {
+        Antwort.Schluessel("stand").Null();
+    }
     Antwort.ObjektBeenden();
 }
 
@@ -123,9 +179,7 @@ std::optional<TRechner::TGrundlage> TRechner::GrundlageLesen(RSJson::TJsonSchrei
     }
     const std::optional<std::int32_t> SP = StrafpunkteLesen(Strafpunkte);
     if (!SP) {
-        Fehler(Antwort, "strafpunkte",
-               "Strafpunkte " + Zitat(Strafpunkte) +
-                   ": erwartet wird eine ganze Zahl von -6 bis 9999.");
+        StrafpunkteFehler(Antwort, Strafpunkte);
         return std::nullopt;
     }
     return TGrundlage{Gefunden, *SP};
@@ -218,10 +272,7 @@ void TRechner::Mehrkampf(RSJson::TJsonSchreiber& Antwort, std::string_view Grupp
                        ".");
             return;
         }
-        const std::string Text = Wert.is_string() ? Wert.get<std::string>() : Wert.dump();
-        Start.Zeit = RSBerechnung::ZeitLesen(RSTabelle::Utf8ZuUtf16(Text));
-        if (!Start.Zeit) {
-            ZeitFehler(Antwort, Text, StrengeZeitform);
+        if (!EintragLesen(Antwort, Wert, Start)) {
             return;
         }
         Starts.push_back(std::move(Start));
@@ -240,7 +291,9 @@ void TRechner::ZeitLesen(RSJson::TJsonSchreiber& Antwort, std::string_view Text)
     const std::optional<std::int32_t> Hundertstel =
         RSBerechnung::ZeitTolerantLesen(RSTabelle::Utf8ZuUtf16(Text));
     if (!Hundertstel) {
-        ZeitFehler(Antwort, Text, "wie 0:35,50, 35,5 oder 35.50 (höchstens 99:59,99)");
+        ZeitFehler(Antwort, Text,
+                   "wie 0:35,50, 35,5 oder 3550 (Ziffern wie auf der Stoppuhr; höchstens "
+                   "99:59,99)");
         return;
     }
     Antwort.ObjektBeginnen();
