@@ -111,9 +111,9 @@ void StrafpunkteOptionAnlegen(CLI::App& Befehl, std::int32_t& Strafpunkte) {
         ->check(Bereich(-6, 9999));
 }
 
-const RSDisziplinen::TDisziplin& DisziplinBenoetigen(const RSDisziplinen::TDisziplinenListe& Liste,
-                                                     const std::string& Text) {
-    const RSDisziplinen::TDisziplin* Disziplin = RSTabelle::TDisziplinenSuche(Liste).Finden(Text);
+const RSBerechnung::TDisziplin& DisziplinBenoetigen(const RSBerechnung::TDisziplinenListe& Liste,
+                                                    const std::string& Text) {
+    const RSBerechnung::TDisziplin* Disziplin = RSTabelle::TDisziplinenSuche(Liste).Finden(Text);
     if (Disziplin == nullptr && Liste.Count() == 0) {
         throw TEingabeFehler("Disziplin „" + Text +
                              "“ nicht gefunden: die Tabelle enthält keine Disziplin.");
@@ -129,7 +129,7 @@ const RSDisziplinen::TDisziplin& DisziplinBenoetigen(const RSDisziplinen::TDiszi
 }
 
 std::int32_t ZeitAusText(const std::string& Text, const std::string& Wo) {
-    const std::optional<std::int32_t> Zeit = RSBerechnung::ZeitLesen(RSTabelle::Utf8ZuUtf16(Text));
+    const std::optional<std::int32_t> Zeit = RSBerechnung::ZeitLesen(RSPaket::Utf8ZuUtf16(Text));
     if (!Zeit) {
         throw TEingabeFehler(Wo + ": „" + Text +
                              "“ ist keine Zeit der Form m:ss,hh oder mm:ss,hh (Sekunden unter 60, "
@@ -140,7 +140,7 @@ std::int32_t ZeitAusText(const std::string& Text, const std::string& Wo) {
 
 std::int32_t PunkteAusText(const std::string& Text, const std::string& Wo) {
     const std::optional<std::int32_t> Punkte =
-        RSBerechnung::PunkteLesen(RSTabelle::Utf8ZuUtf16(Text));
+        RSBerechnung::PunkteLesen(RSPaket::Utf8ZuUtf16(Text));
     if (!Punkte) {
         throw TEingabeFehler(Wo + ": „" + Text +
                              "“ ist keine Punktzahl (z. B. 1000, 987,5 oder 987.55; höchstens "

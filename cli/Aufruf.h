@@ -40,8 +40,8 @@ void StrafpunkteOptionAnlegen(CLI::App& Befehl, std::int32_t& Strafpunkte);
 
 // The discipline that Text names by long designation or NR; throws TEingabeFehler naming what
 // is expected when there is none.
-const RSDisziplinen::TDisziplin& DisziplinBenoetigen(const RSDisziplinen::TDisziplinenListe& Liste,
-                                                     const std::string& Text);
+const RSBerechnung::TDisziplin& DisziplinBenoetigen(const RSBerechnung::TDisziplinenListe& Liste,
+                                                    const std::string& Text);
 
 // Reads Text with ZeitLesen; throws TEingabeFehler naming Wo when it is no valid time.
 std::int32_t ZeitAusText(const std::string& Text, const std::string& Wo);

@@ -3,10 +3,10 @@
 #include "cli/Befehle.h"
 #include "cli/DateiZugriff.h"
 #include "cli/Textausgabe.h"
+#include "json/Antworten.h"
 #include "paket/Textkodierung.h"
 #include "table/TabelleLaden.h"
 
-#include "json/Antworten.h"
 #include <optional>
 
 namespace RSKommandozeile {
@@ -33,16 +33,16 @@ std::u16string Kleingeschrieben(std::u16string Text) {
 }
 
 void DisziplinenAuflisten(const TDisziplinenOptionen& Optionen) {
-    const RSDisziplinen::TDisziplinenListe Liste =
+    const RSBerechnung::TDisziplinenListe Liste =
         RSTabelle::DisziplinenLadenSortiert(Optionen.Tabelle);
-    const std::u16string Suche = Kleingeschrieben(RSTabelle::Utf8ZuUtf16(Optionen.Suche));
+    const std::u16string Suche = Kleingeschrieben(RSPaket::Utf8ZuUtf16(Optionen.Suche));
     std::string Text;
     RSJson::TJsonSchreiber Json(Text, JsonEinzug);
     if (Optionen.Json) {
         Json.ListeBeginnen();
     }
     for (int Nummer = 0; Nummer < Liste.Count(); ++Nummer) {
-        const RSDisziplinen::TDisziplin& Disziplin = Liste.Items(Nummer);
+        const RSBerechnung::TDisziplin& Disziplin = Liste.Items(Nummer);
         const std::u16string Bezeichnung = Disziplin.BezeichnungLang();
         if ((Optionen.Jahr && Disziplin.Jahr() != *Optionen.Jahr) ||
             Kleingeschrieben(Bezeichnung).find(Suche) == std::u16string::npos) {
@@ -51,7 +51,7 @@ void DisziplinenAuflisten(const TDisziplinenOptionen& Optionen) {
         if (Optionen.Json) {
             RSJson::DisziplinJson(Json, Nummer, Disziplin);
         } else {
-            Text += std::to_string(Nummer) + '\t' + RSTabelle::Utf16ZuUtf8(Bezeichnung) + '\n';
+            Text += std::to_string(Nummer) + '\t' + RSPaket::Utf16ZuUtf8(Bezeichnung) + '\n';
         }
     }
     if (Optionen.Json) {

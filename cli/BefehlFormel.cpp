@@ -26,7 +26,7 @@ constexpr std::int32_t PlatzGrenze = 99999;
 void FormelAuswerten(const TFormelOptionen& Optionen) {
     const std::int32_t Zeit =
         Optionen.Zeit.empty() ? Optionen.Hundertstel : ZeitAusText(Optionen.Zeit, "--zeit");
-    RSDisziplinen::TDisziplin Disziplin;
+    RSBerechnung::TDisziplin Disziplin;
     Disziplin.SetBerechnungsArt(Optionen.Methode);
     Disziplin.SetVariablenW(1, Optionen.V1);
     Disziplin.SetVariablenM(1, Optionen.V1);

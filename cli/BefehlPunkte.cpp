@@ -3,11 +3,10 @@
 #include "cli/Befehle.h"
 #include "cli/DateiZugriff.h"
 #include "cli/Textausgabe.h"
+#include "json/Antworten.h"
 #include "paket/Textkodierung.h"
 #include "scoring/Ergebnis.h"
 #include "table/TabelleLaden.h"
-
-#include "json/Antworten.h"
 
 namespace RSKommandozeile {
 
@@ -25,12 +24,12 @@ struct TPunkteOptionen {
 struct TAnzeige {
     std::string Bezeichnung;
     std::int32_t Zeit = 0;
-    RSDisziplinen::TErgebnis Ergebnis;
+    RSBerechnung::TErgebnis Ergebnis;
 };
 
 std::string AlsText(const TAnzeige& Anzeige) {
-    using RSTabelle::Utf16ZuUtf8;
-    const RSDisziplinen::TErgebnis& Ergebnis = Anzeige.Ergebnis;
+    using RSPaket::Utf16ZuUtf8;
+    const RSBerechnung::TErgebnis& Ergebnis = Anzeige.Ergebnis;
     const std::string V1Bedeutung = Utf16ZuUtf8(Ergebnis.V1Bedeutung);
     std::string Text = "Disziplin:             " + Anzeige.Bezeichnung + '\n' +
                        "Zeit (T):              " + ZeitText(Anzeige.Zeit) + '\n' +
@@ -52,9 +51,9 @@ std::string AlsText(const TAnzeige& Anzeige) {
 
 void PunkteAnzeigen(const TPunkteOptionen& Optionen) {
     const std::int32_t Zeit = ZeitAusText(Optionen.Zeit, "ZEIT");
-    const RSDisziplinen::TDisziplinenListe Liste =
+    const RSBerechnung::TDisziplinenListe Liste =
         RSTabelle::DisziplinenLadenSortiert(Optionen.Tabelle);
-    const RSDisziplinen::TDisziplin& Disziplin = DisziplinBenoetigen(Liste, Optionen.Disziplin);
+    const RSBerechnung::TDisziplin& Disziplin = DisziplinBenoetigen(Liste, Optionen.Disziplin);
     if (Optionen.Json) {
         std::string Text;
         RSJson::TJsonSchreiber Json(Text, JsonEinzug);
@@ -62,8 +61,8 @@ void PunkteAnzeigen(const TPunkteOptionen& Optionen) {
         AusgabeSchreiben({}, Text + '\n');
         return;
     }
-    const TAnzeige Anzeige{RSTabelle::Utf16ZuUtf8(Disziplin.BezeichnungLang()), Zeit,
-                           RSDisziplinen::ErgebnisBerechnen(Disziplin, Zeit, Optionen.Strafpunkte)};
+    const TAnzeige Anzeige{RSPaket::Utf16ZuUtf8(Disziplin.BezeichnungLang()), Zeit,
+                           RSBerechnung::ErgebnisBerechnen(Disziplin, Zeit, Optionen.Strafpunkte)};
     AusgabeSchreiben({}, AlsText(Anzeige));
 }
 

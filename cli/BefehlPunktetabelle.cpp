@@ -3,8 +3,8 @@
 #include "cli/Aufruf.h"
 #include "cli/Befehle.h"
 #include "cli/DateiZugriff.h"
+#include "cli/DruckModul.h"
 #include "cli/Fehler.h"
-#include "cli/PdfAusgabe.h"
 #include "cli/PunktetabelleAusgabe.h"
 #include "paket/Textkodierung.h"
 #include "ranking/Wertungsgruppe.h"
@@ -51,7 +51,7 @@ TBereich BereichLesen(const TPunktetabelleOptionen& Optionen) {
 std::string Aufzaehlung(const std::vector<std::u16string>& Texte) {
     std::string Text;
     for (const std::u16string& Eintrag : Texte) {
-        Text += (Text.empty() ? "" : ", ") + RSTabelle::Utf16ZuUtf8(Eintrag);
+        Text += (Text.empty() ? "" : ", ") + RSPaket::Utf16ZuUtf8(Eintrag);
     }
     return Text;
 }
@@ -59,12 +59,12 @@ std::string Aufzaehlung(const std::vector<std::u16string>& Texte) {
 // The groups that --jahr, --altersklasse and --mannschaft name; a message that lists the year's
 // age classes when there are none.
 std::vector<RSRangliste::TGruppeMitDisziplinen>
-GruppenWaehlen(const RSDisziplinen::TDisziplinenListe& Liste,
+GruppenWaehlen(const RSBerechnung::TDisziplinenListe& Liste,
                const TPunktetabelleOptionen& Optionen) {
     const bool Einzel = !Optionen.Mannschaft;
     std::optional<std::u16string> Altersklasse;
     if (Optionen.Altersklasse) {
-        Altersklasse = RSTabelle::Utf8ZuUtf16(RSTabelle::OhneLeerraum(*Optionen.Altersklasse));
+        Altersklasse = RSPaket::Utf8ZuUtf16(RSTabelle::OhneLeerraum(*Optionen.Altersklasse));
     }
     auto Gruppen = RSRangliste::WertungsgruppenFinden(Liste, *Optionen.Jahr, Einzel, Altersklasse);
     if (!Gruppen.empty()) {
@@ -89,20 +89,20 @@ GruppenWaehlen(const RSDisziplinen::TDisziplinenListe& Liste,
                          "; möglich sind: " + Aufzaehlung(Altersklassen) + ".");
 }
 
-std::vector<TGruppentabelle> TabellenBerechnen(const RSDisziplinen::TDisziplinenListe& Liste,
+std::vector<TGruppentabelle> TabellenBerechnen(const RSBerechnung::TDisziplinenListe& Liste,
                                                const TPunktetabelleOptionen& Optionen,
                                                const TBereich& Bereich) {
     std::vector<RSRangliste::TGruppeMitDisziplinen> Gruppen;
     if (Optionen.Jahr) {
         Gruppen = GruppenWaehlen(Liste, Optionen);
     } else {
-        const RSDisziplinen::TDisziplin& Disziplin = DisziplinBenoetigen(Liste, Optionen.Disziplin);
+        const RSBerechnung::TDisziplin& Disziplin = DisziplinBenoetigen(Liste, Optionen.Disziplin);
         Gruppen.push_back({RSRangliste::WertungsgruppeVon(Disziplin), {&Disziplin}});
     }
     std::vector<TGruppentabelle> Tabellen;
     for (const RSRangliste::TGruppeMitDisziplinen& Gruppe : Gruppen) {
         Tabellen.push_back(
-            {RSTabelle::Utf16ZuUtf8(RSRangliste::WertungsgruppeText(Gruppe.Gruppe)),
+            {RSPaket::Utf16ZuUtf8(RSRangliste::WertungsgruppeText(Gruppe.Gruppe)),
              RSRangliste::PunktetabelleBerechnen(Gruppe.Disziplinen, Bereich.Von, Bereich.Bis,
                                                  Bereich.Schritt, Optionen.Strafpunkte)});
     }
@@ -114,7 +114,7 @@ void PunktetabelleSchreiben(const TPunktetabelleOptionen& Optionen) {
         throw CLI::RequiredError("DISZIPLIN oder --jahr");
     }
     const TBereich Bereich = BereichLesen(Optionen);
-    const RSDisziplinen::TDisziplinenListe Liste =
+    const RSBerechnung::TDisziplinenListe Liste =
         RSTabelle::DisziplinenLadenSortiert(Optionen.Tabelle);
     const std::vector<TGruppentabelle> Tabellen = TabellenBerechnen(Liste, Optionen, Bereich);
     if (!Optionen.Pdf.empty()) {

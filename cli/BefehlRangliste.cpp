@@ -2,8 +2,8 @@
 #include "cli/Aufruf.h"
 #include "cli/Befehle.h"
 #include "cli/DateiZugriff.h"
+#include "cli/DruckModul.h"
 #include "cli/Fehler.h"
-#include "cli/PdfAusgabe.h"
 #include "cli/RanglisteAusgabe.h"
 #include "ranking/Rangliste.h"
 #include "table/TabelleLaden.h"
@@ -26,7 +26,7 @@ struct TRanglistenOptionen {
 
 void RanglisteErstellen(const TRanglistenOptionen& Optionen) {
     const std::string Eingabe = DateiLesen(Optionen.Eingabe);
-    const RSDisziplinen::TDisziplinenListe Liste =
+    const RSBerechnung::TDisziplinenListe Liste =
         RSTabelle::DisziplinenLadenSortiert(Optionen.Tabelle);
     RSRangliste::TRangliste Rangliste;
     try {

@@ -33,12 +33,12 @@ std::string AlsText(const std::vector<std::uint8_t>& Bytes) {
 }
 
 void TabelleExportieren(const TTabellenOptionen& Optionen) {
-    const RSTabelle::TPaket Paket = RSTabelle::AktuelleZeilen(TabellenPaketLesen(Optionen.Tabelle));
+    const RSPaket::TPaket Paket = RSTabelle::AktuelleZeilen(TabellenPaketLesen(Optionen.Tabelle));
     std::string Inhalt;
     try {
         Inhalt = Optionen.Csv   ? RSTabelle::TabellenCsvSchreiben(Paket)
-                 : Optionen.Xml ? RSTabelle::PaketAlsXml(Paket)
-                                : AlsText(RSTabelle::PaketSchreiben(Paket));
+                 : Optionen.Xml ? RSPaket::PaketAlsXml(Paket)
+                                : AlsText(RSPaket::PaketSchreiben(Paket));
     } catch (const RSTabelle::TTabellenCsvFehler& Fehler) {
         throw TEingabeFehler(std::string("Die Tabelle lässt sich nicht als CSV schreiben: ") +
                              Fehler.what());
@@ -48,7 +48,7 @@ void TabelleExportieren(const TTabellenOptionen& Optionen) {
 
 // The sources' rows one after the other, as the build makes the table file of the programs.
 void TabelleBauen(const TTabellenOptionen& Optionen) {
-    RSTabelle::TPaket Paket = RSTabelle::LeeresTabellenPaket();
+    RSPaket::TPaket Paket = RSTabelle::LeeresTabellenPaket();
     for (const std::string& Quelle : Optionen.Quellen) {
         const std::string Csv = DateiLesen(Quelle);
         try {
@@ -58,15 +58,15 @@ void TabelleBauen(const TTabellenOptionen& Optionen) {
         }
     }
     RSTabelle::ZeilenInFensterfolge(Paket);
-    DateiAtomarSchreiben(Optionen.Ausgabe, AlsText(RSTabelle::PaketSchreiben(Paket)));
+    DateiAtomarSchreiben(Optionen.Ausgabe, AlsText(RSPaket::PaketSchreiben(Paket)));
 }
 
 // Reader first, so that the real reason shows where the window would only report a closed table.
 void TabellePruefen(const TTabellenOptionen& Optionen) {
-    const RSTabelle::TZeilenzahlen Zeilen = TabellenZeilenZaehlen(Optionen.Eingabe);
+    const RSPaket::TZeilenzahlen Zeilen = TabellenZeilenZaehlen(Optionen.Eingabe);
     std::cout << "Paket: lesbar, " << Zeilen.Gespeichert << " gespeicherte Zeilen, davon "
               << Zeilen.Aktuell << " aktuell.\n";
-    const RSDisziplinen::TDisziplinenListe Liste =
+    const RSBerechnung::TDisziplinenListe Liste =
         RSTabelle::DisziplinenLadenSortiert(Optionen.Eingabe);
     std::cout << "Laden: " << Liste.Count() << " Disziplinen geladen.\n";
     const std::vector<std::string> Verletzungen = RSTabelle::InvariantenVerletzungen(Liste);

@@ -21,7 +21,7 @@ struct TWertungOptionen {
 
 void ErgebnislisteBearbeiten(const TWertungOptionen& Optionen) {
     const std::string Eingabe = DateiLesen(Optionen.Eingabe);
-    const RSDisziplinen::TDisziplinenListe Liste =
+    const RSBerechnung::TDisziplinenListe Liste =
         RSTabelle::DisziplinenLadenSortiert(Optionen.Tabelle);
     TWertungsergebnis Ergebnis;
     try {

@@ -3,11 +3,10 @@
 #include "cli/Befehle.h"
 #include "cli/DateiZugriff.h"
 #include "cli/Textausgabe.h"
+#include "json/Antworten.h"
 #include "paket/Textkodierung.h"
 #include "scoring/Zielzeit.h"
 #include "table/TabelleLaden.h"
-
-#include "json/Antworten.h"
 
 namespace RSKommandozeile {
 
@@ -27,10 +26,10 @@ std::string ZielzeitText(const std::optional<std::int32_t>& Zeit) {
 
 void ZielzeitAnzeigen(const TZeitOptionen& Optionen) {
     const std::int32_t Punkte = PunkteAusText(Optionen.Punkte, "PUNKTE");
-    const RSDisziplinen::TDisziplinenListe Liste =
+    const RSBerechnung::TDisziplinenListe Liste =
         RSTabelle::DisziplinenLadenSortiert(Optionen.Tabelle);
-    const RSDisziplinen::TDisziplin& Disziplin = DisziplinBenoetigen(Liste, Optionen.Disziplin);
-    using RSDisziplinen::TZielzeiten;
+    const RSBerechnung::TDisziplin& Disziplin = DisziplinBenoetigen(Liste, Optionen.Disziplin);
+    using RSBerechnung::TZielzeiten;
     const auto ZeitW = TZielzeiten(Disziplin, true, Optionen.Strafpunkte).LangsamsteZeit(Punkte);
     const auto ZeitM = TZielzeiten(Disziplin, false, Optionen.Strafpunkte).LangsamsteZeit(Punkte);
     if (Optionen.Json) {
@@ -40,7 +39,7 @@ void ZielzeitAnzeigen(const TZeitOptionen& Optionen) {
         AusgabeSchreiben({}, Text + '\n');
         return;
     }
-    AusgabeSchreiben({}, "Disziplin:      " + RSTabelle::Utf16ZuUtf8(Disziplin.BezeichnungLang()) +
+    AusgabeSchreiben({}, "Disziplin:      " + RSPaket::Utf16ZuUtf8(Disziplin.BezeichnungLang()) +
                              "\nPunkte:         " + PunkteText(Punkte) +
                              "\nZeit weiblich:  " + ZielzeitText(ZeitW) +
                              "\nZeit männlich:  " + ZielzeitText(ZeitM) + '\n');

@@ -1,6 +1,6 @@
 #include "cli/PunktetabelleAusgabe.h"
 
-#include "cli/PdfAusgabe.h"
+#include "cli/DruckModul.h"
 #include "cli/Textausgabe.h"
 #include "paket/Textkodierung.h"
 #include "table/CsvFeld.h"
@@ -20,8 +20,8 @@ std::string Zelle(const std::optional<std::int32_t>& Zeit, std::string_view Uner
     return Zeit ? ZeitText(*Zeit) : std::string(Unerreichbar);
 }
 
-std::string Name(const RSDisziplinen::TDisziplin* Disziplin) {
-    return RSTabelle::Utf16ZuUtf8(Disziplin->Bezeichnung());
+std::string Name(const RSBerechnung::TDisziplin* Disziplin) {
+    return RSPaket::Utf16ZuUtf8(Disziplin->Bezeichnung());
 }
 
 std::string Zeilen(const RSRangliste::TPunktetabelle& Tabelle) {
@@ -50,7 +50,7 @@ RSDruck::TAbschnitt Abschnitt(const TGruppentabelle& Gruppe, const std::string& 
     Abschnitt.LinieAlle = ZeilenJeLinie;
     Abschnitt.Kopfgruppen.push_back({"", 1});
     Abschnitt.Spalten.push_back({"Punkte", TAusrichtung::Rechts, false, true});
-    for (const RSDisziplinen::TDisziplin* Disziplin : Tabelle.Disziplinen) {
+    for (const RSBerechnung::TDisziplin* Disziplin : Tabelle.Disziplinen) {
         Abschnitt.Kopfgruppen.push_back({Name(Disziplin), 2});
         Abschnitt.Spalten.push_back({"weiblich", TAusrichtung::Rechts});
         Abschnitt.Spalten.push_back({"männlich", TAusrichtung::Rechts});
@@ -85,7 +85,7 @@ std::string GruppentabellenCsv(const std::vector<TGruppentabelle>& Tabellen) {
             Csv += '\n';
         }
         Csv += RSTabelle::CsvFeld(Gruppe.Wertung, ';') + '\n' + "Punkte";
-        for (const RSDisziplinen::TDisziplin* Disziplin : Gruppe.Tabelle.Disziplinen) {
+        for (const RSBerechnung::TDisziplin* Disziplin : Gruppe.Tabelle.Disziplinen) {
             Csv += ';' + RSTabelle::CsvFeld(Name(Disziplin) + " weiblich", ';') + ';' +
                    RSTabelle::CsvFeld(Name(Disziplin) + " männlich", ';');
         }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "ranking/Punktetabelle.h"
-#include "ranking/pdf/Druckdokument.h"
+#include "ranking/druck/Druckdokument.h"
 
 #include <cstdint>
 #include <string>

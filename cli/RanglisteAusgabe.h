@@ -3,7 +3,7 @@
 #pragma once
 
 #include "ranking/Rangliste.h"
-#include "ranking/pdf/Druckdokument.h"
+#include "ranking/druck/Druckdokument.h"
 
 #include <string>
 

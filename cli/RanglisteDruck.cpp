@@ -1,4 +1,4 @@
-#include "cli/PdfAusgabe.h"
+#include "cli/DruckModul.h"
 #include "cli/RanglisteAusgabe.h"
 #include "cli/Textausgabe.h"
 

@@ -1,6 +1,5 @@
 #include "cli/RanglisteAusgabe.h"
 #include "cli/Textausgabe.h"
-
 #include "json/Rangliste.h"
 
 namespace RSKommandozeile {

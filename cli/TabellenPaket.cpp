@@ -25,7 +25,7 @@ TErgebnis Lesen(const std::filesystem::path& Tabellendatei,
         const std::string Inhalt = DateiLesen(Tabellendatei);
         const auto* Anfang = reinterpret_cast<const std::uint8_t*>(Inhalt.data());
         return Leser(std::span(Anfang, Inhalt.size()));
-    } catch (const RSTabelle::TPaketFehler& Fehler) {
+    } catch (const RSPaket::TPaketFehler& Fehler) {
         throw TEingabeFehler(Datei + " ist kein lesbares Tabellenpaket: " + Fehler.what());
     } catch (const std::bad_alloc&) {
         throw TEingabeFehler(Datei + " lässt sich nicht lesen: nicht genug Arbeitsspeicher.");
@@ -34,12 +34,12 @@ TErgebnis Lesen(const std::filesystem::path& Tabellendatei,
 
 } // namespace
 
-RSTabelle::TPaket TabellenPaketLesen(const std::filesystem::path& Tabellendatei) {
-    return Lesen(Tabellendatei, RSTabelle::PaketLesen);
+RSPaket::TPaket TabellenPaketLesen(const std::filesystem::path& Tabellendatei) {
+    return Lesen(Tabellendatei, RSPaket::PaketLesen);
 }
 
-RSTabelle::TZeilenzahlen TabellenZeilenZaehlen(const std::filesystem::path& Tabellendatei) {
-    return Lesen(Tabellendatei, RSTabelle::ZeilenZaehlen);
+RSPaket::TZeilenzahlen TabellenZeilenZaehlen(const std::filesystem::path& Tabellendatei) {
+    return Lesen(Tabellendatei, RSPaket::ZeilenZaehlen);
 }
 
 } // namespace RSKommandozeile

@@ -10,9 +10,9 @@ namespace RSKommandozeile {
 // The named file, which must exist, else the built-in packet; the same choice as
 // DisziplinenLadenSortiert. Throws TTabellenFehler for a missing file and TEingabeFehler with
 // the reader's own message, or saying that memory ran out.
-RSTabelle::TPaket TabellenPaketLesen(const std::filesystem::path& Tabellendatei);
+RSPaket::TPaket TabellenPaketLesen(const std::filesystem::path& Tabellendatei);
 
 // The same packet's stored and current rows, counted without holding every row.
-RSTabelle::TZeilenzahlen TabellenZeilenZaehlen(const std::filesystem::path& Tabellendatei);
+RSPaket::TZeilenzahlen TabellenZeilenZaehlen(const std::filesystem::path& Tabellendatei);
 
 } // namespace RSKommandozeile

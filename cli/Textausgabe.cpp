@@ -7,17 +7,17 @@
 namespace RSKommandozeile {
 
 std::string PunkteText(std::int32_t Hundertstel) {
-    return RSTabelle::Utf16ZuUtf8(RSBerechnung::PunkteText(Hundertstel));
+    return RSPaket::Utf16ZuUtf8(RSBerechnung::PunkteText(Hundertstel));
 }
 
 std::string DezimalText(std::int32_t Hundertstel, char Dezimalzeichen) {
     const char16_t Dezimal[] = {static_cast<char16_t>(Dezimalzeichen)};
-    return RSTabelle::Utf16ZuUtf8(RSBerechnung::PunkteText(
+    return RSPaket::Utf16ZuUtf8(RSBerechnung::PunkteText(
         Hundertstel, RSBerechnung::TZahlzeichen{std::u16string_view(Dezimal, 1), u"", u"-"}));
 }
 
 std::string ZeitText(std::int32_t Hundertstel) {
-    return RSTabelle::Utf16ZuUtf8(RSBerechnung::ZeitHunToStr(Hundertstel, true));
+    return RSPaket::Utf16ZuUtf8(RSBerechnung::ZeitHunToStr(Hundertstel, true));
 }
 
 } // namespace RSKommandozeile

@@ -13,15 +13,15 @@ namespace {
 
 using namespace RSTabelle;
 
-TEigenschaft Zahlen(std::string Name, std::uint16_t Groesse, std::uint16_t Typ,
-                    const std::vector<std::uint32_t>& Werte) {
-    TEigenschaft Eigenschaft{std::move(Name), Groesse, Typ, {}};
+RSPaket::TEigenschaft Zahlen(std::string Name, std::uint16_t Groesse, std::uint16_t Typ,
+                             const std::vector<std::uint32_t>& Werte) {
+    RSPaket::TEigenschaft Eigenschaft{std::move(Name), Groesse, Typ, {}};
     const auto Anhaengen = [&Eigenschaft](std::uint32_t Wert, std::size_t Breite) {
         for (std::size_t I = 0; I < Breite; ++I) {
             Eigenschaft.Wert.push_back(static_cast<std::uint8_t>(Wert >> (8 * I)));
         }
     };
-    if ((Typ & Feldart::Feld) != 0) {
+    if ((Typ & RSPaket::Feldart::Feld) != 0) {
         Anhaengen(static_cast<std::uint32_t>(Werte.size()), 4);
     }
     for (const auto Wert : Werte) {
@@ -30,27 +30,28 @@ TEigenschaft Zahlen(std::string Name, std::uint16_t Groesse, std::uint16_t Typ,
     return Eigenschaft;
 }
 
-TSpalte Text(std::string Name, std::uint32_t Breite) {
+RSPaket::TSpalte Text(std::string Name, std::uint32_t Breite) {
     return {std::move(Name),
             1,
-            Feldart::Text8 | Feldart::VariableLaenge,
+            RSPaket::Feldart::Text8 | RSPaket::Feldart::VariableLaenge,
             0,
-            {Zahlen("WIDTH", 2, Feldart::Unsigned, {Breite})}};
+            {Zahlen("WIDTH", 2, RSPaket::Feldart::Unsigned, {Breite})}};
 }
 
 // The discipline table's layout with a few rows: statuses, a change log, unchanged and null.
-TPaket Tabelle() {
-    TPaket Paket{{{"ID", 8, Feldart::Float, 0x10, {}},
-                  {"SORTNR", 2, Feldart::Integer, 0x10, {}},
-                  Text("AK", 30),
-                  Text("NAME", 80),
-                  {"JAHR", 2, Feldart::Integer, 0x10, {}},
-                  {"OPTIONEN", 8, Feldart::Float, 0x10, {}},
-                  {"VARW1", 8, Feldart::Float, 0x10, {}}},
-                 {Zahlen("CHANGE_LOG", 4, Feldart::Unsigned | Feldart::Feld,
-                         {2, 0, 4, 3, 2, 8, 4, 0, 4, 4, 0, 2}),
-                  Zahlen("LCID", 2, Feldart::Integer, {2057})},
-                 {}};
+RSPaket::TPaket Tabelle() {
+    RSPaket::TPaket Paket{
+        {{"ID", 8, RSPaket::Feldart::Float, 0x10, {}},
+         {"SORTNR", 2, RSPaket::Feldart::Integer, 0x10, {}},
+         Text("AK", 30),
+         Text("NAME", 80),
+         {"JAHR", 2, RSPaket::Feldart::Integer, 0x10, {}},
+         {"OPTIONEN", 8, RSPaket::Feldart::Float, 0x10, {}},
+         {"VARW1", 8, RSPaket::Feldart::Float, 0x10, {}}},
+        {Zahlen("CHANGE_LOG", 4, RSPaket::Feldart::Unsigned | RSPaket::Feldart::Feld,
+                {2, 0, 4, 3, 2, 8, 4, 0, 4, 4, 0, 2}),
+         Zahlen("LCID", 2, RSPaket::Feldart::Integer, {2057})},
+        {}};
     Paket.Zeilen = {
         {0x00,
          {1.0, std::int64_t{1}, std::string("Offen"), std::string("100m Hindernis"),
@@ -61,8 +62,8 @@ TPaket Tabelle() {
                       "cke"),
           std::int64_t{1999}, 1.0, -2.5}},
         {0x08,
-         {TUnveraendert{}, std::int64_t{3}, std::monostate{}, TUnveraendert{}, std::int64_t{2006},
-          0.5, 135000.0}},
+         {RSPaket::TUnveraendert{}, std::int64_t{3}, std::monostate{}, RSPaket::TUnveraendert{},
+          std::int64_t{2006}, 0.5, 135000.0}},
         {0x06,
          {4.0, std::monostate{}, std::string("\x80\x81"), std::string(), std::int64_t{1988},
           std::monostate{}, 0.0}},
@@ -71,33 +72,33 @@ TPaket Tabelle() {
 }
 
 // A text property as other writers store it: the size is the text's length, no length before it.
-TEigenschaft TextOhneLaenge(std::string Name, const std::string& Text) {
+RSPaket::TEigenschaft TextOhneLaenge(std::string Name, const std::string& Text) {
     return {std::move(Name), static_cast<std::uint16_t>(Text.size()),
-            Feldart::Text8 | Feldart::VariableLaenge,
+            RSPaket::Feldart::Text8 | RSPaket::Feldart::VariableLaenge,
             std::vector<std::uint8_t>(Text.begin(), Text.end())};
 }
 
 // Names: duplicates in any letter case, long names through FIELDNAME in both forms, a raw kind,
 // and a table property of text without length.
-TPaket Namen() {
+RSPaket::TPaket Namen() {
     const std::string Lang(31, 'L');
-    TSpalte MitFeldname{Lang, 4, Feldart::Integer, 0, {}};
+    RSPaket::TSpalte MitFeldname{Lang, 4, RSPaket::Feldart::Integer, 0, {}};
     const std::string Voll = Lang + "_LANG";
-    TEigenschaft Feldname{"FIELDNAME",
-                          1,
-                          Feldart::Text8 | Feldart::VariableLaenge,
-                          {static_cast<std::uint8_t>(Voll.size())}};
+    RSPaket::TEigenschaft Feldname{"FIELDNAME",
+                                   1,
+                                   RSPaket::Feldart::Text8 | RSPaket::Feldart::VariableLaenge,
+                                   {static_cast<std::uint8_t>(Voll.size())}};
     Feldname.Wert.insert(Feldname.Wert.end(), Voll.begin(), Voll.end());
     MitFeldname.Eigenschaften.push_back(Feldname);
     const std::string Zweiter = std::string(31, 'M') + "_OHNE_LAENGE";
-    TSpalte OhneLaenge{std::string(31, 'M'), 2, Feldart::Integer, 0, {}};
+    RSPaket::TSpalte OhneLaenge{std::string(31, 'M'), 2, RSPaket::Feldart::Integer, 0, {}};
     OhneLaenge.Eigenschaften.push_back(TextOhneLaenge("FIELDNAME", Zweiter));
-    return {{{"jahr", 1, Feldart::Integer, 0, {}},
-             {"JAHR", 8, Feldart::Integer, 0, {}},
+    return {{{"jahr", 1, RSPaket::Feldart::Integer, 0, {}},
+             {"JAHR", 8, RSPaket::Feldart::Integer, 0, {}},
              MitFeldname,
              OhneLaenge,
              {"ROH", 3, 0x03, 0, {}},
-             {"U", 4, Feldart::Unsigned, 0, {}}},
+             {"U", 4, RSPaket::Feldart::Unsigned, 0, {}}},
             {TextOhneLaenge("AUTOR", "Fremdprogramm")},
             {{0x04,
               {std::int64_t{-1}, std::int64_t{1} << 40, std::int64_t{7}, std::int64_t{-2},
@@ -107,7 +108,7 @@ TPaket Namen() {
 // The text form as a Windows tool writes it: Windows-1252 bytes under a declaration that says so.
 std::string AlsWindows1252(const std::string& Xml) {
     const auto Anfang = Xml.find("?>") + 2;
-    const auto Text = Utf16ZuWindows1252(Utf8ZuUtf16(Xml.substr(Anfang)));
+    const auto Text = RSPaket::Utf16ZuWindows1252(RSPaket::Utf8ZuUtf16(Xml.substr(Anfang)));
     return R"(<?xml version="1.0" encoding="windows-1252"?>)" + Text.value_or(std::string());
 }
 
@@ -128,9 +129,9 @@ int main(int Anzahl, char** Argumente) {
         return 2;
     }
     const std::filesystem::path Ordner = Argumente[1];
-    const auto TabelleBinaer = AlsText(PaketSchreiben(Tabelle()));
-    const auto NamenBinaer = AlsText(PaketSchreiben(Namen()));
-    const auto TabelleXml = PaketAlsXml(Tabelle());
+    const auto TabelleBinaer = AlsText(RSPaket::PaketSchreiben(Tabelle()));
+    const auto NamenBinaer = AlsText(RSPaket::PaketSchreiben(Namen()));
+    const auto TabelleXml = RSPaket::PaketAlsXml(Tabelle());
     Schreiben(Ordner / "fuzz_paket_binaer" / "tabelle.cds", TabelleBinaer);
     Schreiben(Ordner / "fuzz_paket_binaer" / "namen.cds", NamenBinaer);
     Schreiben(Ordner / "fuzz_paket_xml" / "tabelle.xml", TabelleXml);

@@ -10,14 +10,14 @@
 namespace {
 
 // By name and, where the name has a column, by its number: both reads must agree.
-void Lesen(const RSTabelle::TClientDataSet& Datenmenge, const std::string& Name) {
+void Lesen(const RSPaket::TClientDataSet& Datenmenge, const std::string& Name) {
     const auto Nummer = Datenmenge.Spaltennummer(Name);
     try {
         const auto Zahl = Datenmenge.FeldAlsInteger(Name);
         if (Nummer && Datenmenge.FeldAlsInteger(*Nummer) != Zahl) {
             std::abort();
         }
-    } catch (const RSTabelle::TDatenmengenFehler&) {
+    } catch (const RSPaket::TDatenmengenFehler&) {
         // text that is no number, or a name that is missing
     }
     try {
@@ -25,7 +25,7 @@ void Lesen(const RSTabelle::TClientDataSet& Datenmenge, const std::string& Name)
         if (Nummer && Datenmenge.FeldAlsText(*Nummer) != Text) {
             std::abort();
         }
-    } catch (const RSTabelle::TDatenmengenFehler&) {
+    } catch (const RSPaket::TDatenmengenFehler&) {
         // a name that is missing
     }
 }
@@ -45,18 +45,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Gro
     const std::span<const std::uint8_t> Bytes(Daten, Groesse);
     std::vector<std::string> Namen;
     try {
-        for (const auto& Spalte : RSTabelle::PaketLesen(Bytes).Spalten) {
+        for (const auto& Spalte : RSPaket::PaketLesen(Bytes).Spalten) {
             Namen.push_back(Spalte.Name);
             Namen.push_back(GrossGeschrieben(Spalte.Name));
         }
-    } catch (const RSTabelle::TPaketFehler&) {
+    } catch (const RSPaket::TPaketFehler&) {
         return 0;
     }
     Namen.emplace_back("GIBT_ES_NICHT");
-    RSTabelle::TClientDataSet Datenmenge;
+    RSPaket::TClientDataSet Datenmenge;
     try {
         Datenmenge.LoadFromBytes(Bytes);
-    } catch (const RSTabelle::TPaketFehler&) {
+    } catch (const RSPaket::TPaketFehler&) {
         std::abort(); // the same bytes just read without error
     }
     for (Datenmenge.First(); !Datenmenge.Eof(); Datenmenge.Next()) {

@@ -15,7 +15,7 @@ namespace {
 constexpr std::array<std::uint8_t, 8> Anfang = {0x96, 0x19, 0xE0, 0xBD, 1, 0, 0, 0};
 
 // Doubles by their bits, so that NaN equals itself.
-bool WertGleich(const RSTabelle::TWert& A, const RSTabelle::TWert& B) {
+bool WertGleich(const RSPaket::TWert& A, const RSPaket::TWert& B) {
     const auto* X = std::get_if<double>(&A);
     const auto* Y = std::get_if<double>(&B);
     if (X != nullptr && Y != nullptr) {
@@ -24,25 +24,25 @@ bool WertGleich(const RSTabelle::TWert& A, const RSTabelle::TWert& B) {
     return A == B;
 }
 
-bool SpalteGleich(const RSTabelle::TSpalte& A, const RSTabelle::TSpalte& B) {
+bool SpalteGleich(const RSPaket::TSpalte& A, const RSPaket::TSpalte& B) {
     return A.Name == B.Name && A.Breite == B.Breite && A.Typ == B.Typ && A.Attribute == B.Attribute;
 }
 
 // A text value may change its form on writing (it gains a length), never its text.
-bool EigenschaftGleich(const RSTabelle::TEigenschaft& A, const RSTabelle::TEigenschaft& B) {
+bool EigenschaftGleich(const RSPaket::TEigenschaft& A, const RSPaket::TEigenschaft& B) {
     if (A.Name != B.Name || A.Typ != B.Typ) {
         return false;
     }
-    const auto TextA = RSTabelle::EigenschaftText(A);
-    return TextA ? TextA == RSTabelle::EigenschaftText(B) : A.Wert == B.Wert;
+    const auto TextA = RSPaket::EigenschaftText(A);
+    return TextA ? TextA == RSPaket::EigenschaftText(B) : A.Wert == B.Wert;
 }
 
-bool ZeileGleich(const RSTabelle::TZeile& A, const RSTabelle::TZeile& B) {
+bool ZeileGleich(const RSPaket::TZeile& A, const RSPaket::TZeile& B) {
     return A.Status == B.Status &&
            std::equal(A.Werte.begin(), A.Werte.end(), B.Werte.begin(), B.Werte.end(), WertGleich);
 }
 
-bool Gleich(const RSTabelle::TPaket& A, const RSTabelle::TPaket& B) {
+bool Gleich(const RSPaket::TPaket& A, const RSPaket::TPaket& B) {
     return std::equal(A.Spalten.begin(), A.Spalten.end(), B.Spalten.begin(), B.Spalten.end(),
                       SpalteGleich) &&
            std::equal(A.Eigenschaften.begin(), A.Eigenschaften.end(), B.Eigenschaften.begin(),
@@ -58,22 +58,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Gro
     if (Bytes.size() >= Anfang.size()) {
         std::copy(Anfang.begin(), Anfang.end(), Bytes.begin());
     }
-    RSTabelle::TPaket Paket;
+    RSPaket::TPaket Paket;
     try {
-        Paket = RSTabelle::PaketLesen(Bytes);
-    } catch (const RSTabelle::TPaketFehler&) {
+        Paket = RSPaket::PaketLesen(Bytes);
+    } catch (const RSPaket::TPaketFehler&) {
         return 0;
     }
     std::vector<std::uint8_t> Geschrieben;
     try {
-        Geschrieben = RSTabelle::PaketSchreiben(Paket);
-    } catch (const RSTabelle::TPaketFehler&) {
+        Geschrieben = RSPaket::PaketSchreiben(Paket);
+    } catch (const RSPaket::TPaketFehler&) {
         return 0;
     }
-    RSTabelle::TPaket Wieder;
+    RSPaket::TPaket Wieder;
     try {
-        Wieder = RSTabelle::PaketLesen(Geschrieben);
-    } catch (const RSTabelle::TPaketFehler&) {
+        Wieder = RSPaket::PaketLesen(Geschrieben);
+    } catch (const RSPaket::TPaketFehler&) {
         std::abort(); // the writer produced a packet its own reader refuses
     }
     if (!Gleich(Paket, Wieder)) {

@@ -4,9 +4,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Groesse) {
     try {
-        const auto Paket = RSTabelle::PaketAusXmlLesen({Daten, Groesse});
-        RSTabelle::PaketAlsXml(Paket);
-    } catch (const RSTabelle::TPaketFehler&) {
+        const auto Paket = RSPaket::PaketAusXmlLesen({Daten, Groesse});
+        RSPaket::PaketAlsXml(Paket);
+    } catch (const RSPaket::TPaketFehler&) {
         return 0;
     }
     return 0;

@@ -32,20 +32,20 @@ void DatensaetzeGebenDenTextWieder(std::string_view Text, char Trennzeichen) {
 }
 
 void TabelleUeberstehtDenRundweg(std::string_view Text) {
-    RSTabelle::TPaket Paket;
+    RSPaket::TPaket Paket;
     try {
         Paket = RSTabelle::TabellenCsvLesen(Text);
     } catch (const RSTabelle::TTabellenCsvFehler&) {
         return;
     }
     const std::string Geschrieben = RSTabelle::TabellenCsvSchreiben(Paket);
-    RSTabelle::TPaket Wieder;
+    RSPaket::TPaket Wieder;
     try {
         Wieder = RSTabelle::TabellenCsvLesen(Geschrieben);
     } catch (const RSTabelle::TTabellenCsvFehler&) {
         std::abort(); // the writer produced CSV that the reader refuses
     }
-    const auto ZeileGleich = [](const RSTabelle::TZeile& A, const RSTabelle::TZeile& B) {
+    const auto ZeileGleich = [](const RSPaket::TZeile& A, const RSPaket::TZeile& B) {
         return A.Status == B.Status && A.Werte == B.Werte;
     };
     if (!std::equal(Paket.Zeilen.begin(), Paket.Zeilen.end(), Wieder.Zeilen.begin(),

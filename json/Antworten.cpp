@@ -6,9 +6,9 @@ namespace RSJson {
 
 namespace {
 
-void Variablen(TJsonSchreiber& Json, const RSDisziplinen::TDisziplin& Disziplin, bool Weiblich) {
+void Variablen(TJsonSchreiber& Json, const RSBerechnung::TDisziplin& Disziplin, bool Weiblich) {
     Json.ListeBeginnen();
-    for (int Nummer = 1; Nummer <= RSDisziplinen::TBerechnungsVariablen::Anzahl; ++Nummer) {
+    for (int Nummer = 1; Nummer <= RSBerechnung::TBerechnungsVariablen::Anzahl; ++Nummer) {
         Json.Zahl(Weiblich ? Disziplin.VariablenW(Nummer) : Disziplin.VariablenM(Nummer));
     }
     Json.ListeBeenden();
@@ -24,7 +24,7 @@ void ZeitOderNull(TJsonSchreiber& Json, const std::optional<std::int32_t>& Zeit)
 
 } // namespace
 
-void DisziplinJson(TJsonSchreiber& Json, int Nummer, const RSDisziplinen::TDisziplin& Disziplin,
+void DisziplinJson(TJsonSchreiber& Json, int Nummer, const RSBerechnung::TDisziplin& Disziplin,
                    TDisziplinUmfang Umfang) {
     const bool Voll = Umfang == TDisziplinUmfang::Voll;
     Json.ObjektBeginnen();
@@ -49,10 +49,10 @@ void DisziplinJson(TJsonSchreiber& Json, int Nummer, const RSDisziplinen::TDiszi
     Json.ObjektBeenden();
 }
 
-void ErgebnisJson(TJsonSchreiber& Json, const RSDisziplinen::TDisziplin& Disziplin,
+void ErgebnisJson(TJsonSchreiber& Json, const RSBerechnung::TDisziplin& Disziplin,
                   std::int32_t Zeit, std::int32_t Strafpunkte) {
-    const RSDisziplinen::TErgebnis Ergebnis =
-        RSDisziplinen::ErgebnisBerechnen(Disziplin, Zeit, Strafpunkte);
+    const RSBerechnung::TErgebnis Ergebnis =
+        RSBerechnung::ErgebnisBerechnen(Disziplin, Zeit, Strafpunkte);
     Json.ObjektBeginnen();
     Json.Schluessel("altersklasse").Text(Ergebnis.Altersklasse);
     Json.Schluessel("bezeichnung").Text(Disziplin.BezeichnungLang());
@@ -70,7 +70,7 @@ void ErgebnisJson(TJsonSchreiber& Json, const RSDisziplinen::TDisziplin& Diszipl
     Json.ObjektBeenden();
 }
 
-void ZielzeitJson(TJsonSchreiber& Json, const RSDisziplinen::TDisziplin& Disziplin,
+void ZielzeitJson(TJsonSchreiber& Json, const RSBerechnung::TDisziplin& Disziplin,
                   std::int32_t Punkte, std::int32_t Strafpunkte,
                   const std::optional<std::int32_t>& ZeitW,
                   const std::optional<std::int32_t>& ZeitM) {

@@ -3,9 +3,9 @@
 // always printed them.
 #pragma once
 
+#include "json/JsonSchreiber.h"
 #include "scoring/RSDisziplinen.h"
 
-#include "json/JsonSchreiber.h"
 #include <cstdint>
 #include <optional>
 
@@ -17,16 +17,16 @@ enum class TDisziplinUmfang { Voll, Auswahl };
 // altersklasse, bezeichnung, einzel, formel, jahr, kategorie, methode, name, nr, sortnr,
 // variablen_m, variablen_w; for the choice without formel, methode, sortnr and the variables.
 // Nummer is the discipline's place in the sorted list.
-void DisziplinJson(TJsonSchreiber& Json, int Nummer, const RSDisziplinen::TDisziplin& Disziplin,
+void DisziplinJson(TJsonSchreiber& Json, int Nummer, const RSBerechnung::TDisziplin& Disziplin,
                    TDisziplinUmfang Umfang = TDisziplinUmfang::Voll);
 
 // What the window shows for Zeit and Strafpunkte: altersklasse, bezeichnung, formel, punkte_m,
 // punkte_w, sp_hinweis, strafpunkte, v1_bedeutung, v1_m, v1_w, v1_zeit_m, v1_zeit_w, zeit.
-void ErgebnisJson(TJsonSchreiber& Json, const RSDisziplinen::TDisziplin& Disziplin,
+void ErgebnisJson(TJsonSchreiber& Json, const RSBerechnung::TDisziplin& Disziplin,
                   std::int32_t Zeit, std::int32_t Strafpunkte);
 
 // bezeichnung, punkte, strafpunkte, zeit_m, zeit_w; a time is null where no time earns Punkte.
-void ZielzeitJson(TJsonSchreiber& Json, const RSDisziplinen::TDisziplin& Disziplin,
+void ZielzeitJson(TJsonSchreiber& Json, const RSBerechnung::TDisziplin& Disziplin,
                   std::int32_t Punkte, std::int32_t Strafpunkte,
                   const std::optional<std::int32_t>& ZeitW,
                   const std::optional<std::int32_t>& ZeitM);

@@ -94,7 +94,7 @@ TJsonSchreiber& TJsonSchreiber::Text(std::u16string_view Wert) {
     for (std::size_t Stelle = 0; Stelle < Wert.size();) {
         const char16_t Zeichen = Wert[Stelle];
         if (Zeichen >= 0x80) {
-            Ziel = RSTabelle::Utf8Schreiben(Ziel, RSTabelle::Utf16ZeichenLesen(Wert, Stelle));
+            Ziel = RSPaket::Utf8Schreiben(Ziel, RSPaket::Utf16ZeichenLesen(Wert, Stelle));
             continue;
         }
         ++Stelle;
@@ -162,7 +162,7 @@ void TJsonSchreiber::Zitieren(std::string_view Wert) {
         std::string_view Ersatz;
         std::size_t Weiter = Stelle + 1;
         if (Byte >= 0x80) {
-            const RSTabelle::TUtf8Zeichen Zeichen = RSTabelle::Utf8ZeichenLesen(Wert, Stelle);
+            const RSPaket::TUtf8Zeichen Zeichen = RSPaket::Utf8ZeichenLesen(Wert, Stelle);
             if (Zeichen.Gueltig) {
                 Stelle += Zeichen.Laenge;
                 continue;

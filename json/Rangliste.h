@@ -2,9 +2,8 @@
 // multi-event sum: points as whole hundredths, fields in the order a reader expects them.
 #pragma once
 
-#include "ranking/Rangliste.h"
-
 #include "json/JsonSchreiber.h"
+#include "ranking/Rangliste.h"
 
 namespace RSJson {
 

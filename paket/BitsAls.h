@@ -4,7 +4,7 @@
 
 #include <bit>
 
-namespace RSTabelle {
+namespace RSPaket {
 
 template <typename Ziel, typename Quelle> Ziel BitsAls(const Quelle& Wert) {
 #if defined(__cpp_lib_bit_cast)
@@ -14,4 +14,4 @@ template <typename Ziel, typename Quelle> Ziel BitsAls(const Quelle& Wert) {
 #endif
 }
 
-} // namespace RSTabelle
+} // namespace RSPaket

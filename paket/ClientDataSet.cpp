@@ -18,7 +18,7 @@
 #include <limits>
 #include <memory>
 
-namespace RSTabelle {
+namespace RSPaket {
 
 namespace {
 
@@ -240,4 +240,4 @@ std::optional<std::size_t> TClientDataSet::GefaltetSuchen(std::string_view Spalt
     return Treffer->second;
 }
 
-} // namespace RSTabelle
+} // namespace RSPaket

@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-namespace RSTabelle {
+namespace RSPaket {
 
 struct TAktuelleZeilen;
 
@@ -172,4 +172,4 @@ private:
     mutable std::vector<TLetzterText> FLetzteTexte; // by column index
 };
 
-} // namespace RSTabelle
+} // namespace RSPaket

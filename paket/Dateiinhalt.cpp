@@ -20,7 +20,7 @@
 #define TESSARO_DATEI_ABBILDEN 1
 #endif
 
-namespace RSTabelle {
+namespace RSPaket {
 
 namespace {
 
@@ -93,4 +93,4 @@ TDateiinhalt::TBytes TDateiinhalt::Laden(const std::filesystem::path& Datei, std
     return {Puffer.release(), TFreigabe{false, Groesse}};
 }
 
-} // namespace RSTabelle
+} // namespace RSPaket

@@ -7,7 +7,7 @@
 #include <memory>
 #include <span>
 
-namespace RSTabelle {
+namespace RSPaket {
 
 class TDateiinhalt {
 public:
@@ -30,4 +30,4 @@ private:
     TBytes FBytes;
 };
 
-} // namespace RSTabelle
+} // namespace RSPaket

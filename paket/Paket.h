@@ -13,7 +13,7 @@
 #include <variant>
 #include <vector>
 
-namespace RSTabelle {
+namespace RSPaket {
 
 inline constexpr std::uint32_t PaketMagic = 0xBDE01996U;
 
@@ -109,4 +109,4 @@ std::string PaketAlsXml(const TPaket& Paket);
 void TabellenTextSetzen(TPaket& Paket, std::string_view Name, std::string_view Text);
 std::optional<std::string> TabellenText(std::span<const std::uint8_t> Bytes, std::string_view Name);
 
-} // namespace RSTabelle
+} // namespace RSPaket

@@ -3,7 +3,7 @@
 
 #include <limits>
 
-namespace RSTabelle {
+namespace RSPaket {
 
 namespace {
 
@@ -56,4 +56,4 @@ void AenderungenAufloesen(TPaket& Paket) {
     }
 }
 
-} // namespace RSTabelle
+} // namespace RSPaket

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace RSTabelle {
+namespace RSPaket {
 
 void TByteLeser::Springe(std::size_t Ziel) {
     if (Ziel > FBytes.size()) {
@@ -18,4 +18,4 @@ void TByteLeser::Abgeschnitten(std::uint64_t Anzahl) const {
                        std::to_string(Rest()) + " left.");
 }
 
-} // namespace RSTabelle
+} // namespace RSPaket

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <span>
 
-namespace RSTabelle {
+namespace RSPaket {
 
 class TByteLeser {
 public:
@@ -77,4 +77,4 @@ private:
     std::size_t FPosition = 0;
 };
 
-} // namespace RSTabelle
+} // namespace RSPaket

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace RSTabelle {
+namespace RSPaket {
 
 namespace {
 
@@ -141,4 +141,4 @@ void TabellenTextSetzen(TPaket& Paket, std::string_view Name, std::string_view T
     Paket.Eigenschaften.push_back(TextEigenschaft(std::string(Name), Text));
 }
 
-} // namespace RSTabelle
+} // namespace RSPaket

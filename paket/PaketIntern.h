@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-namespace RSTabelle {
+namespace RSPaket {
 
 // Binary header, little-endian: magic (4 bytes), major and minor version (2 each), header size
 // (4), column count (2), row count (4), flags (4), first-row offset (2).
@@ -123,4 +123,4 @@ TAktuelleZeilen AktuelleZeilenLesen(std::span<const std::uint8_t> Bytes);
 // The current rows of a packet that PaketLesen has read.
 TAktuelleZeilen AktuelleZeilenAus(TPaket Paket);
 
-} // namespace RSTabelle
+} // namespace RSPaket

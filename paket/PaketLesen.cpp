@@ -17,7 +17,7 @@
 
 #include <algorithm>
 
-namespace RSTabelle {
+namespace RSPaket {
 
 namespace {
 
@@ -348,4 +348,4 @@ TZeilenzahlen ZeilenZaehlen(std::span<const std::uint8_t> Bytes) {
     return {Zeilen.Gespeichert, Zeilen.Zeilenzahl};
 }
 
-} // namespace RSTabelle
+} // namespace RSPaket

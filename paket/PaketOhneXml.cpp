@@ -2,7 +2,7 @@
 // only): every XML packet is refused, and none can be written.
 #include "paket/PaketIntern.h"
 
-namespace RSTabelle {
+namespace RSPaket {
 
 TPaket PaketAusXmlLesen(std::span<const std::uint8_t> /*Bytes*/) {
     throw TPaketFehler("Datapacket is not binary, and this build reads no XML.");
@@ -12,4 +12,4 @@ std::string PaketAlsXml(const TPaket& /*Paket*/) {
     throw TPaketFehler("This build writes no XML.");
 }
 
-} // namespace RSTabelle
+} // namespace RSPaket

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <limits>
 
-namespace RSTabelle {
+namespace RSPaket {
 
 namespace {
 
@@ -201,4 +201,4 @@ std::vector<std::uint8_t> PaketSchreiben(const TPaket& Paket) {
     return Ziel;
 }
 
-} // namespace RSTabelle
+} // namespace RSPaket

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-namespace RSTabelle {
+namespace RSPaket {
 
 namespace {
 
@@ -107,4 +107,4 @@ void SpaltennamenEindeutigMachen(std::vector<TSpalte>& Spalten) {
     }
 }
 
-} // namespace RSTabelle
+} // namespace RSPaket

@@ -33,7 +33,7 @@
 #include <sstream>
 #include <unordered_map>
 
-namespace RSTabelle {
+namespace RSPaket {
 
 namespace {
 
@@ -399,4 +399,4 @@ std::string PaketAlsXml(const TPaket& Paket) {
     return Text.str();
 }
 
-} // namespace RSTabelle
+} // namespace RSPaket

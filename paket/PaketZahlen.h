@@ -12,7 +12,7 @@
 #include <system_error>
 #include <type_traits>
 
-namespace RSTabelle {
+namespace RSPaket {
 
 // The whole of Text must be the number, without blanks or a leading '+'.
 template <typename T> std::optional<T> ZahlAusText(std::string_view Text) {
@@ -52,4 +52,4 @@ template <typename Zeichen = char, typename T> std::basic_string<Zeichen> ZahlAl
     return std::basic_string<Zeichen>(Puffer.data(), Ende);
 }
 
-} // namespace RSTabelle
+} // namespace RSPaket

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-namespace RSTabelle {
+namespace RSPaket {
 
 namespace {
 
@@ -188,4 +188,4 @@ std::string Utf16ZuUtf8(std::u16string_view Text) {
     return Ergebnis;
 }
 
-} // namespace RSTabelle
+} // namespace RSPaket

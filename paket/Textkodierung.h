@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace RSTabelle {
+namespace RSPaket {
 
 // Every one of the 256 byte values maps to a character (the five undefined ones to U+0081 etc.).
 std::u16string Windows1252ZuUtf16(std::string_view Text);
@@ -35,4 +35,4 @@ char32_t Utf16ZeichenLesen(std::u16string_view Text, std::size_t& Stelle);
 // Codepunkt as UTF-8 at Ziel (up to four bytes); returns the end.
 char* Utf8Schreiben(char* Ziel, char32_t Codepunkt);
 
-} // namespace RSTabelle
+} // namespace RSPaket

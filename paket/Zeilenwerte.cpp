@@ -1,6 +1,6 @@
 #include "paket/Zeilenwerte.h"
 
-namespace RSTabelle {
+namespace RSPaket {
 
 void TZeilenwerte::BlockAnfangen() {
     FBloecke.push_back(std::unique_ptr<TWert[]>(new TWert[Blockgroesse]));
@@ -21,4 +21,4 @@ void TZeilenwerte::Kuerzen(std::size_t Anfang) {
     }
 }
 
-} // namespace RSTabelle
+} // namespace RSPaket

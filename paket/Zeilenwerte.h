@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-namespace RSTabelle {
+namespace RSPaket {
 
 class TZeilenwerte {
 public:
@@ -90,4 +90,4 @@ private:
     std::string FTexte;
 };
 
-} // namespace RSTabelle
+} // namespace RSPaket

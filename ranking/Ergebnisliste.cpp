@@ -171,7 +171,7 @@ TErgebnislistenLeser::StartLesen(const TCsvDatensatz& Datensatz,
     }
     const std::string_view Zeit = Feld(Datensatz, FSpalten.Zeit);
     if (FArt != TListenart::Rangliste || !IstDisqualifikation(Zeit)) {
-        Start.Zeit = RSBerechnung::ZeitLesen(RSTabelle::Utf8ZuUtf16(Zeit));
+        Start.Zeit = RSBerechnung::ZeitLesen(RSPaket::Utf8ZuUtf16(Zeit));
         if (!Start.Zeit) {
             return "Zeit " + Zitiert(Zeit) + " hat nicht die Form m:ss,hh (Sekunden unter 60)" +
                    (FArt == TListenart::Rangliste ? " und ist weder DQ, disq noch n.a." : "");

@@ -41,7 +41,7 @@ struct TStart {
     std::size_t Zeile = 0; // physical line where the record starts
     std::string Name;      // UTF-8 without surrounding blanks; empty without such a column
     std::string Gliederung;
-    const RSDisziplinen::TDisziplin* Disziplin = nullptr;
+    const RSBerechnung::TDisziplin* Disziplin = nullptr;
     bool Weiblich = false;
     std::optional<std::int32_t> Zeit; // empty: disqualified or not started, worth 0 points
     std::int32_t Strafpunkte = 0;

@@ -4,7 +4,7 @@
 
 namespace RSRangliste {
 
-TPunktetabelle PunktetabelleBerechnen(std::vector<const RSDisziplinen::TDisziplin*> Disziplinen,
+TPunktetabelle PunktetabelleBerechnen(std::vector<const RSBerechnung::TDisziplin*> Disziplinen,
                                       std::int32_t Von, std::int32_t Bis, std::int32_t Schritt,
                                       std::int32_t Strafpunkte) {
     TPunktetabelle Tabelle;
@@ -19,8 +19,8 @@ TPunktetabelle PunktetabelleBerechnen(std::vector<const RSDisziplinen::TDiszipli
     // One gender of one discipline at a time: each TZielzeiten holds a value for every time.
     for (std::size_t Spalte = 0; Spalte < Tabelle.Disziplinen.size(); ++Spalte) {
         for (const std::size_t Geschlecht : {0U, 1U}) {
-            const RSDisziplinen::TZielzeiten Zielzeiten(*Tabelle.Disziplinen[Spalte],
-                                                        Geschlecht == 0, Strafpunkte);
+            const RSBerechnung::TZielzeiten Zielzeiten(*Tabelle.Disziplinen[Spalte],
+                                                       Geschlecht == 0, Strafpunkte);
             for (std::size_t Zeile = 0; Zeile < Tabelle.Punkte.size(); ++Zeile) {
                 Tabelle.Zeiten[Zeile][Spalte][Geschlecht] =
                     Zielzeiten.LangsamsteZeit(Tabelle.Punkte[Zeile]);

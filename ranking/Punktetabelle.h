@@ -12,14 +12,14 @@
 namespace RSRangliste {
 
 struct TPunktetabelle {
-    std::vector<const RSDisziplinen::TDisziplin*> Disziplinen; // the columns
-    std::vector<std::int32_t> Punkte;                          // the rows, hundredths
+    std::vector<const RSBerechnung::TDisziplin*> Disziplinen; // the columns
+    std::vector<std::int32_t> Punkte;                         // the rows, hundredths
     // Zeiten[Zeile][Spalte]: women's and men's slowest time; empty where no time reaches it.
     std::vector<std::vector<std::array<std::optional<std::int32_t>, 2>>> Zeiten;
 };
 
 // Von <= Bis and Schritt > 0, all in hundredths of a point.
-TPunktetabelle PunktetabelleBerechnen(std::vector<const RSDisziplinen::TDisziplin*> Disziplinen,
+TPunktetabelle PunktetabelleBerechnen(std::vector<const RSBerechnung::TDisziplin*> Disziplinen,
                                       std::int32_t Von, std::int32_t Bis, std::int32_t Schritt,
                                       std::int32_t Strafpunkte);
 

@@ -15,7 +15,7 @@ namespace RSRangliste {
 
 namespace {
 
-using RSDisziplinen::TDisziplin;
+using RSBerechnung::TDisziplin;
 
 // Where a discipline's points go: its group and its column there.
 struct TPlatzInGruppe {
@@ -97,8 +97,7 @@ private:
                                           });
         if (Frueher != Teilnehmer.Starts.end()) {
             FRangliste.NichtGewertet.push_back(
-                {Start.Zeile, Start.Name,
-                 RSTabelle::Utf16ZuUtf8(Start.Disziplin->BezeichnungLang()),
+                {Start.Zeile, Start.Name, RSPaket::Utf16ZuUtf8(Start.Disziplin->BezeichnungLang()),
                  "zweiter Start in derselben Disziplin, gewertet ist der erste (Zeile " +
                      std::to_string(Frueher->Zeile) + ")"});
             return;
@@ -131,12 +130,12 @@ private:
                          const std::vector<std::size_t>& Teilnehmer) const {
         const TGruppeMitDisziplinen& Daten = FGruppen[Gruppe];
         TWertungsblock Block;
-        Block.Wertung = RSTabelle::Utf16ZuUtf8(WertungsgruppeText(Daten.Gruppe));
+        Block.Wertung = RSPaket::Utf16ZuUtf8(WertungsgruppeText(Daten.Gruppe));
         Block.Weiblich = Weiblich;
         Block.AnzahlGewertet =
             FBeste ? FBeste : RSTabelle::MehrkampfAnzahl(*Daten.Disziplinen.front());
         for (const TDisziplin* Disziplin : Daten.Disziplinen) {
-            Block.Disziplinen.push_back(RSTabelle::Utf16ZuUtf8(Disziplin->Bezeichnung()));
+            Block.Disziplinen.push_back(RSPaket::Utf16ZuUtf8(Disziplin->Bezeichnung()));
         }
         for (const std::size_t Index : Teilnehmer) {
             Block.Plaetze.push_back(

@@ -19,11 +19,11 @@ bool GleichOhneGrossschreibung(std::u16string_view A, std::u16string_view B) {
     });
 }
 
-std::vector<const RSDisziplinen::TDisziplin*>
-JahrUndArt(const RSDisziplinen::TDisziplinenListe& Liste, std::int32_t Jahr, bool Einzel) {
-    std::vector<const RSDisziplinen::TDisziplin*> Treffer;
+std::vector<const RSBerechnung::TDisziplin*>
+JahrUndArt(const RSBerechnung::TDisziplinenListe& Liste, std::int32_t Jahr, bool Einzel) {
+    std::vector<const RSBerechnung::TDisziplin*> Treffer;
     for (int Index = 0; Index < Liste.Count(); ++Index) {
-        const RSDisziplinen::TDisziplin& Disziplin = Liste.Items(Index);
+        const RSBerechnung::TDisziplin& Disziplin = Liste.Items(Index);
         if (Disziplin.Jahr() == Jahr && Disziplin.Einzeldisziplin() == Einzel) {
             Treffer.push_back(&Disziplin);
         }
@@ -33,7 +33,7 @@ JahrUndArt(const RSDisziplinen::TDisziplinenListe& Liste, std::int32_t Jahr, boo
 
 } // namespace
 
-TWertungsgruppe WertungsgruppeVon(const RSDisziplinen::TDisziplin& Disziplin) {
+TWertungsgruppe WertungsgruppeVon(const RSBerechnung::TDisziplin& Disziplin) {
     return {Disziplin.Jahr(), Disziplin.Kategorie(), Disziplin.Einzeldisziplin(),
             Disziplin.IstAltersklassenabhaengig() ? Disziplin.Altersklasse() : u""};
 }
@@ -48,13 +48,13 @@ std::u16string WertungsgruppeText(const TWertungsgruppe& Gruppe) {
 }
 
 std::vector<TGruppeMitDisziplinen>
-WertungsgruppenBilden(std::span<const RSDisziplinen::TDisziplin* const> Disziplinen) {
-    std::vector<const RSDisziplinen::TDisziplin*> Geordnet(Disziplinen.begin(), Disziplinen.end());
+WertungsgruppenBilden(std::span<const RSBerechnung::TDisziplin* const> Disziplinen) {
+    std::vector<const RSBerechnung::TDisziplin*> Geordnet(Disziplinen.begin(), Disziplinen.end());
     std::stable_sort(Geordnet.begin(), Geordnet.end(), [](const auto* A, const auto* B) {
-        return RSDisziplinen::DisziplinenVergleich(*A, *B) < 0;
+        return RSBerechnung::DisziplinenVergleich(*A, *B) < 0;
     });
     std::vector<TGruppeMitDisziplinen> Gruppen;
-    for (const RSDisziplinen::TDisziplin* Disziplin : Geordnet) {
+    for (const RSBerechnung::TDisziplin* Disziplin : Geordnet) {
         TWertungsgruppe Gruppe = WertungsgruppeVon(*Disziplin);
         auto Treffer = std::find_if(
             Gruppen.begin(), Gruppen.end(),
@@ -68,10 +68,10 @@ WertungsgruppenBilden(std::span<const RSDisziplinen::TDisziplin* const> Diszipli
 }
 
 std::vector<TGruppeMitDisziplinen>
-WertungsgruppenFinden(const RSDisziplinen::TDisziplinenListe& Liste, std::int32_t Jahr, bool Einzel,
+WertungsgruppenFinden(const RSBerechnung::TDisziplinenListe& Liste, std::int32_t Jahr, bool Einzel,
                       const std::optional<std::u16string>& Altersklasse) {
-    std::vector<const RSDisziplinen::TDisziplin*> Auswahl = JahrUndArt(Liste, Jahr, Einzel);
-    std::erase_if(Auswahl, [&Altersklasse](const RSDisziplinen::TDisziplin* Disziplin) {
+    std::vector<const RSBerechnung::TDisziplin*> Auswahl = JahrUndArt(Liste, Jahr, Einzel);
+    std::erase_if(Auswahl, [&Altersklasse](const RSBerechnung::TDisziplin* Disziplin) {
         if (!Altersklasse) {
             return Disziplin->IstAltersklassenabhaengig();
         }
@@ -81,7 +81,7 @@ WertungsgruppenFinden(const RSDisziplinen::TDisziplinenListe& Liste, std::int32_
     return WertungsgruppenBilden(Auswahl);
 }
 
-std::vector<std::u16string> AltersklassenVon(const RSDisziplinen::TDisziplinenListe& Liste,
+std::vector<std::u16string> AltersklassenVon(const RSBerechnung::TDisziplinenListe& Liste,
                                              std::int32_t Jahr, bool Einzel) {
     std::vector<std::u16string> Altersklassen;
     for (const TGruppeMitDisziplinen& Gruppe :

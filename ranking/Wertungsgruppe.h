@@ -22,28 +22,28 @@ struct TWertungsgruppe {
     bool operator==(const TWertungsgruppe&) const = default;
 };
 
-TWertungsgruppe WertungsgruppeVon(const RSDisziplinen::TDisziplin& Disziplin);
+TWertungsgruppe WertungsgruppeVon(const RSBerechnung::TDisziplin& Disziplin);
 
 std::u16string WertungsgruppeText(const TWertungsgruppe& Gruppe);
 
 struct TGruppeMitDisziplinen {
     TWertungsgruppe Gruppe;
-    std::vector<const RSDisziplinen::TDisziplin*> Disziplinen; // in the window's order
+    std::vector<const RSBerechnung::TDisziplin*> Disziplinen; // in the window's order
 };
 
 // The groups of the given disciplines, in the window's order of their first discipline.
 std::vector<TGruppeMitDisziplinen>
-WertungsgruppenBilden(std::span<const RSDisziplinen::TDisziplin* const> Disziplinen);
+WertungsgruppenBilden(std::span<const RSBerechnung::TDisziplin* const> Disziplinen);
 
 // The groups of one year and event type (individual or team) in a list. With an age class only
 // the disciplines of that class (letter case ignored), without one only those for which the age
 // class does not matter.
 std::vector<TGruppeMitDisziplinen>
-WertungsgruppenFinden(const RSDisziplinen::TDisziplinenListe& Liste, std::int32_t Jahr, bool Einzel,
+WertungsgruppenFinden(const RSBerechnung::TDisziplinenListe& Liste, std::int32_t Jahr, bool Einzel,
                       const std::optional<std::u16string>& Altersklasse);
 
 // The age classes that one year and event type has, each once, in the window's order.
-std::vector<std::u16string> AltersklassenVon(const RSDisziplinen::TDisziplinenListe& Liste,
+std::vector<std::u16string> AltersklassenVon(const RSBerechnung::TDisziplinenListe& Liste,
                                              std::int32_t Jahr, bool Einzel);
 
 } // namespace RSRangliste

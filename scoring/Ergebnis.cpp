@@ -4,7 +4,7 @@
 #include "scoring/Methoden.h"
 #include "scoring/RSBerechnung.h"
 
-namespace RSDisziplinen {
+namespace RSBerechnung {
 
 TErgebnis ErgebnisBerechnen(const TDisziplin& Disziplin, std::int32_t Zeit,
                             std::int32_t Strafpunkte) {
@@ -32,4 +32,4 @@ TErgebnis ErgebnisBerechnen(const TDisziplin& Disziplin, std::int32_t Zeit,
     return Ergebnis;
 }
 
-} // namespace RSDisziplinen
+} // namespace RSBerechnung

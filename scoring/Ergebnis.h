@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace RSDisziplinen {
+namespace RSBerechnung {
 
 struct TErgebnis {
     std::int32_t PunkteW = 0; // hundredths of a point, never negative
@@ -28,4 +28,4 @@ struct TErgebnis {
 TErgebnis ErgebnisBerechnen(const TDisziplin& Disziplin, std::int32_t Zeit,
                             std::int32_t Strafpunkte);
 
-} // namespace RSDisziplinen
+} // namespace RSBerechnung

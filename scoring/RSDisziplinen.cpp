@@ -9,7 +9,7 @@
 #include <string_view>
 #include <utility>
 
-namespace RSDisziplinen {
+namespace RSBerechnung {
 
 namespace {
 
@@ -115,4 +115,4 @@ void TDisziplinenListe::Sort(TVergleich Vergleich) {
     }
 }
 
-} // namespace RSDisziplinen
+} // namespace RSBerechnung

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace RSDisziplinen {
+namespace RSBerechnung {
 
 // Nine calculation variables, indexed from 1 to 9; element 1 is V1, element 2 is V2.
 class TBerechnungsVariablen {
@@ -52,10 +52,6 @@ public:
     void SetJahr(std::int32_t Value) { FJahr = Value; }
     bool Einzeldisziplin() const { return FEinzeldisziplin; }
     void SetEinzeldisziplin(bool Value) { FEinzeldisziplin = Value; }
-    bool Meisterschaftsdisziplin() const { return FMeisterschaftsdisziplin; }
-    void SetMeisterschaftsdisziplin(bool Value) { FMeisterschaftsdisziplin = Value; }
-    bool IsSelected() const { return FIsSelected; }
-    void SetIsSelected(bool Value) { FIsSelected = Value; }
 
     // Index 1 to 9; indexes outside read as 0 and are not written: the scoring core never
     // throws. Inline, as a loader sets eighteen of them per record.
@@ -101,8 +97,6 @@ private:
     TGeteilterText FFormel;
     std::int32_t FJahr = 0;
     bool FEinzeldisziplin = false;
-    bool FMeisterschaftsdisziplin = false;
-    bool FIsSelected = false;
 };
 
 // -1 when A goes before B, +1 when after, 0 when all keys are equal.
@@ -136,4 +130,4 @@ private:
     std::vector<TDisziplin*> FItems;
 };
 
-} // namespace RSDisziplinen
+} // namespace RSBerechnung

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace RSDisziplinen {
+namespace RSBerechnung {
 
 TZielzeiten::TZielzeiten(const TDisziplin& Disziplin, bool Weiblich, std::int32_t Strafpunkte)
     : FBestePunkteAb(static_cast<std::size_t>(RSBerechnung::ZeitMaximum) + 1) {
@@ -25,4 +25,4 @@ std::optional<std::int32_t> TZielzeiten::LangsamsteZeit(std::int32_t Punkte) con
     return static_cast<std::int32_t>(ErsteVerfehlte - FBestePunkteAb.begin() - 1);
 }
 
-} // namespace RSDisziplinen
+} // namespace RSBerechnung

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-namespace RSDisziplinen {
+namespace RSBerechnung {
 
 // Scores every time from 0 to ZeitMaximum once for one gender and keeps, per time T, the best
 // points of any time from T on. That maximum never rises with T, so the largest T whose maximum
@@ -24,4 +24,4 @@ private:
     std::vector<std::int32_t> FBestePunkteAb;
 };
 
-} // namespace RSDisziplinen
+} // namespace RSBerechnung

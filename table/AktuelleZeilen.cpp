@@ -7,15 +7,16 @@
 
 namespace RSTabelle {
 
-TPaket AktuelleZeilen(const TPaket& Paket) {
-    TPaket Ergebnis;
+RSPaket::TPaket AktuelleZeilen(const RSPaket::TPaket& Paket) {
+    RSPaket::TPaket Ergebnis;
     Ergebnis.Spalten = Paket.Spalten;
     std::copy_if(Paket.Eigenschaften.begin(), Paket.Eigenschaften.end(),
-                 std::back_inserter(Ergebnis.Eigenschaften), [](const TEigenschaft& Eigenschaft) {
+                 std::back_inserter(Ergebnis.Eigenschaften),
+                 [](const RSPaket::TEigenschaft& Eigenschaft) {
                      return !SpaltennamenGleich(Eigenschaft.Name, "CHANGE_LOG");
                  });
-    for (const TZeile& Zeile : Paket.Zeilen) {
-        if (IstAktuell(Zeile.Status)) {
+    for (const RSPaket::TZeile& Zeile : Paket.Zeilen) {
+        if (RSPaket::IstAktuell(Zeile.Status)) {
             Ergebnis.Zeilen.push_back({0, Zeile.Werte});
         }
     }

@@ -7,6 +7,6 @@ namespace RSTabelle {
 
 // The current rows only, each stored as plain unchanged row, and no change log: what the
 // loader sees, without the history of edits.
-TPaket AktuelleZeilen(const TPaket& Paket);
+RSPaket::TPaket AktuelleZeilen(const RSPaket::TPaket& Paket);
 
 } // namespace RSTabelle

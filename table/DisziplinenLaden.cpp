@@ -11,7 +11,7 @@
 
 namespace RSTabelle {
 
-using RSDisziplinen::TDisziplin;
+using RSBerechnung::TDisziplin;
 
 namespace {
 
@@ -27,7 +27,7 @@ enum TLesespalte : std::size_t {
     Formel,
     Optionen,
     ErsteVariable,
-    Spaltenzahl = ErsteVariable + 2 * std::size_t{RSDisziplinen::TBerechnungsVariablen::Anzahl}
+    Spaltenzahl = ErsteVariable + 2 * std::size_t{RSBerechnung::TBerechnungsVariablen::Anzahl}
 };
 template <typename TSpalte> using TLesespalten = std::array<TSpalte, Spaltenzahl>;
 
@@ -38,7 +38,7 @@ constexpr TLesespalten<std::string_view> Spaltennamen{
 
 // Empty when a column is missing: the rows are then read by name, which reports the first
 // missing column in reading order.
-std::optional<TLesespalten<std::size_t>> Spaltennummern(const TClientDataSet& Tabelle) {
+std::optional<TLesespalten<std::size_t>> Spaltennummern(const RSPaket::TClientDataSet& Tabelle) {
     TLesespalten<std::size_t> Nummern{};
     for (std::size_t I = 0; I < Spaltenzahl; ++I) {
         const auto Nummer = Tabelle.Spaltennummer(Spaltennamen[I]);
@@ -53,7 +53,7 @@ std::optional<TLesespalten<std::size_t>> Spaltennummern(const TClientDataSet& Ta
 // Opening errors are swallowed on purpose, whatever they are (std::bad_alloc from a packet too
 // large for the memory at hand included): the data set stays closed, and the row walk then
 // reports the closed data set.
-void TabelleOeffnen(TClientDataSet& ClientDataSet1, const std::filesystem::path& Datei) {
+void TabelleOeffnen(RSPaket::TClientDataSet& ClientDataSet1, const std::filesystem::path& Datei) {
     const bool SeitendateiDa = TabellendateiVorhanden(Datei);
     try {
         if (SeitendateiDa) {
@@ -68,7 +68,8 @@ void TabelleOeffnen(TClientDataSet& ClientDataSet1, const std::filesystem::path&
 // Reads the columns in a fixed order, so that a table lacking several columns names the
 // first of them.
 template <typename TSpalte>
-TDisziplin DisziplinLesen(const TClientDataSet& Tabelle, const TLesespalten<TSpalte>& Spalten) {
+TDisziplin DisziplinLesen(const RSPaket::TClientDataSet& Tabelle,
+                          const TLesespalten<TSpalte>& Spalten) {
     TDisziplin Disziplin;
     Disziplin.SetSortNr(Tabelle.FeldAlsInteger(Spalten[SortNr]));
     Disziplin.SetAltersklasse(Tabelle.FeldAlsGeteilterText(Spalten[Altersklasse]));
@@ -78,7 +79,7 @@ TDisziplin DisziplinLesen(const TClientDataSet& Tabelle, const TLesespalten<TSpa
     Disziplin.SetBerechnungsArt(Tabelle.FeldAlsInteger(Spalten[BerechnungsArt]));
     Disziplin.SetFormel(Tabelle.FeldAlsGeteilterText(Spalten[Formel]));
     Disziplin.SetEinzeldisziplin(Tabelle.FeldAlsInteger(Spalten[Optionen]) == 0);
-    for (int Index = 1; Index <= RSDisziplinen::TBerechnungsVariablen::Anzahl; ++Index) {
+    for (int Index = 1; Index <= RSBerechnung::TBerechnungsVariablen::Anzahl; ++Index) {
         const auto Frauen = ErsteVariable + 2 * static_cast<std::size_t>(Index - 1);
         Disziplin.SetVariablenW(Index, Tabelle.FeldAlsInteger(Spalten[Frauen]));
         Disziplin.SetVariablenM(Index, Tabelle.FeldAlsInteger(Spalten[Frauen + 1]));
@@ -87,8 +88,8 @@ TDisziplin DisziplinLesen(const TClientDataSet& Tabelle, const TLesespalten<TSpa
 }
 
 template <typename TSpalte>
-void ZeilenLesen(TClientDataSet& ClientDataSet1, const TLesespalten<TSpalte>& Spalten,
-                 RSDisziplinen::TDisziplinenListe& Neue) {
+void ZeilenLesen(RSPaket::TClientDataSet& ClientDataSet1, const TLesespalten<TSpalte>& Spalten,
+                 RSBerechnung::TDisziplinenListe& Neue) {
     for (; !ClientDataSet1.Eof(); ClientDataSet1.Next()) {
         Neue.Add(DisziplinLesen(ClientDataSet1, Spalten));
     }
@@ -97,8 +98,8 @@ void ZeilenLesen(TClientDataSet& ClientDataSet1, const TLesespalten<TSpalte>& Sp
 // Collected first, so that a failing read leaves the caller's list as it was; an empty list, as
 // callers mostly pass, takes the new records as they are. The column numbers are looked up once,
 // as the by-name look-up would cost more than the rest of a row's reading.
-void ZeilenLesen(TClientDataSet& ClientDataSet1, RSDisziplinen::TDisziplinenListe& Liste) {
-    RSDisziplinen::TDisziplinenListe Neue;
+void ZeilenLesen(RSPaket::TClientDataSet& ClientDataSet1, RSBerechnung::TDisziplinenListe& Liste) {
+    RSBerechnung::TDisziplinenListe Neue;
     ClientDataSet1.First();
     if (const auto Nummern = Spaltennummern(ClientDataSet1)) {
         ZeilenLesen(ClientDataSet1, *Nummern, Neue);
@@ -136,23 +137,22 @@ bool TabellendateiVorhanden(const std::filesystem::path& Datei) {
     return std::filesystem::is_regular_file(Datei, Fehlercode);
 }
 
-void DisziplinenLaden(RSDisziplinen::TDisziplinenListe& Liste,
+void DisziplinenLaden(RSBerechnung::TDisziplinenListe& Liste,
                       const std::filesystem::path& Dateiname,
                       const std::filesystem::path& Programmpfad) {
-    TClientDataSet ClientDataSet1;
+    RSPaket::TClientDataSet ClientDataSet1;
     TabelleOeffnen(ClientDataSet1, Dateiname.empty() ? SeitendateiPfad(Programmpfad) : Dateiname);
     ZeilenLesen(ClientDataSet1, Liste);
 }
 
-void DisziplinenLaden(RSDisziplinen::TDisziplinenListe& Liste,
-                      std::span<const std::uint8_t> Bytes) {
-    TClientDataSet ClientDataSet1;
+void DisziplinenLaden(RSBerechnung::TDisziplinenListe& Liste, std::span<const std::uint8_t> Bytes) {
+    RSPaket::TClientDataSet ClientDataSet1;
     ClientDataSet1.LoadFromBytes(Bytes);
     ZeilenLesen(ClientDataSet1, Liste);
 }
 
-void DisziplinenLaden(RSDisziplinen::TDisziplinenListe& Liste, TPaket Paket) {
-    TClientDataSet ClientDataSet1;
+void DisziplinenLaden(RSBerechnung::TDisziplinenListe& Liste, RSPaket::TPaket Paket) {
+    RSPaket::TClientDataSet ClientDataSet1;
     ClientDataSet1.LoadFromPaket(std::move(Paket));
     ZeilenLesen(ClientDataSet1, Liste);
 }

@@ -21,14 +21,14 @@ bool TabellendateiVorhanden(const std::filesystem::path& Datei);
 // Appends one record per current row to Liste. An empty Dateiname means the side file of
 // Programmpfad. The named file is read when it exists (links followed, directories do not count),
 // otherwise the built-in table. Throws TDatenmengenFehler; Liste then keeps what it held.
-void DisziplinenLaden(RSDisziplinen::TDisziplinenListe& Liste,
+void DisziplinenLaden(RSBerechnung::TDisziplinenListe& Liste,
                       const std::filesystem::path& Dateiname,
                       const std::filesystem::path& Programmpfad);
 
 // The same from a packet already at hand, for callers without files: read from Bytes (throws
 // TPaketFehler with the reader's reason), or given as Paket. Throws TDatenmengenFehler for a
 // missing column; Liste then keeps what it held.
-void DisziplinenLaden(RSDisziplinen::TDisziplinenListe& Liste, std::span<const std::uint8_t> Bytes);
-void DisziplinenLaden(RSDisziplinen::TDisziplinenListe& Liste, TPaket Paket);
+void DisziplinenLaden(RSBerechnung::TDisziplinenListe& Liste, std::span<const std::uint8_t> Bytes);
+void DisziplinenLaden(RSBerechnung::TDisziplinenListe& Liste, RSPaket::TPaket Paket);
 
 } // namespace RSTabelle

@@ -13,12 +13,12 @@ namespace RSTabelle {
 
 namespace {
 
-using RSDisziplinen::TDisziplin;
+using RSBerechnung::TDisziplin;
 
 // For every current row, a record with the fields the window's order compares, read by the
 // table object as the loader reads them.
-std::vector<TDisziplin> Ordnungsschluessel(const TPaket& Paket) {
-    TClientDataSet Tabelle;
+std::vector<TDisziplin> Ordnungsschluessel(const RSPaket::TPaket& Paket) {
+    RSPaket::TClientDataSet Tabelle;
     Tabelle.LoadFromPaket(Paket);
     std::vector<TDisziplin> Schluessel;
     for (Tabelle.First(); !Tabelle.Eof(); Tabelle.Next()) {
@@ -34,7 +34,7 @@ std::vector<TDisziplin> Ordnungsschluessel(const TPaket& Paket) {
 
 } // namespace
 
-void ZeilenInFensterfolge(TPaket& Paket) {
+void ZeilenInFensterfolge(RSPaket::TPaket& Paket) {
     const std::vector<TDisziplin> Schluessel = Ordnungsschluessel(Paket);
     if (Schluessel.size() != Paket.Zeilen.size()) {
         return; // rows that are not current: no key for each row
@@ -42,9 +42,9 @@ void ZeilenInFensterfolge(TPaket& Paket) {
     std::vector<std::size_t> Folge(Paket.Zeilen.size());
     std::iota(Folge.begin(), Folge.end(), std::size_t{0});
     std::stable_sort(Folge.begin(), Folge.end(), [&Schluessel](std::size_t A, std::size_t B) {
-        return RSDisziplinen::DisziplinenVergleich(Schluessel[A], Schluessel[B]) < 0;
+        return RSBerechnung::DisziplinenVergleich(Schluessel[A], Schluessel[B]) < 0;
     });
-    std::vector<TZeile> Geordnet;
+    std::vector<RSPaket::TZeile> Geordnet;
     Geordnet.reserve(Folge.size());
     for (const std::size_t Index : Folge) {
         Geordnet.push_back(std::move(Paket.Zeilen[Index]));

@@ -9,6 +9,6 @@ namespace RSTabelle {
 // current) as the window lists them, so that the loader finds them in order and has nothing to
 // sort. Rows whose order keys are equal keep their order. Throws TDatenmengenFehler when a column
 // of the order is missing.
-void ZeilenInFensterfolge(TPaket& Paket);
+void ZeilenInFensterfolge(RSPaket::TPaket& Paket);
 
 } // namespace RSTabelle

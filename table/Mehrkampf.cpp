@@ -4,7 +4,7 @@
 
 namespace RSTabelle {
 
-std::optional<std::int32_t> MehrkampfAnzahl(const RSDisziplinen::TDisziplin& Disziplin) {
+std::optional<std::int32_t> MehrkampfAnzahl(const RSBerechnung::TDisziplin& Disziplin) {
     if (Disziplin.Kategorie() != u"RW") {
         return std::nullopt;
     }

@@ -24,6 +24,6 @@ std::span<const TMehrkampfEintrag> EingebauteMehrkampfTabelle();
 // The count for the discipline's year, individual or team event and age class. The rulebook
 // governs the category "RW" only; elsewhere, and where the table has no entry, the result is
 // empty and every discipline counts.
-std::optional<std::int32_t> MehrkampfAnzahl(const RSDisziplinen::TDisziplin& Disziplin);
+std::optional<std::int32_t> MehrkampfAnzahl(const RSBerechnung::TDisziplin& Disziplin);
 
 } // namespace RSTabelle

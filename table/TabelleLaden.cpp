@@ -15,33 +15,32 @@ void TabellendateiPruefen(const std::filesystem::path& Tabellendatei) {
     }
 }
 
-RSDisziplinen::TDisziplinenListe
+RSBerechnung::TDisziplinenListe
 DisziplinenLadenSortiert(const std::filesystem::path& Tabellendatei) {
     TabellendateiPruefen(Tabellendatei);
-    RSDisziplinen::TDisziplinenListe Liste;
+    RSBerechnung::TDisziplinenListe Liste;
     try {
         // No program path: the loader then has no side file to look for.
         DisziplinenLaden(Liste, Tabellendatei, {});
-    } catch (const TDatenmengenFehler& Fehler) {
+    } catch (const RSPaket::TDatenmengenFehler& Fehler) {
         const std::string Quelle = Tabellendatei.empty()
                                        ? "Die Tabelle"
                                        : "Tabellendatei „" + Tabellendatei.string() + "“";
         throw TTabellenFehler(Quelle + " kann nicht geladen werden: " + Fehler.what());
     }
-    Liste.Sort(RSDisziplinen::DisziplinenVergleich);
+    Liste.Sort(RSBerechnung::DisziplinenVergleich);
     return Liste;
 }
 
-TDisziplinenSuche::TDisziplinenSuche(const RSDisziplinen::TDisziplinenListe& Liste)
-    : FListe(Liste) {
+TDisziplinenSuche::TDisziplinenSuche(const RSBerechnung::TDisziplinenListe& Liste) : FListe(Liste) {
     for (int Nummer = 0; Nummer < Liste.Count(); ++Nummer) {
         // The first record of a designation wins, as the first chooser entry would.
-        FNummerNachBezeichnung.try_emplace(Utf16ZuUtf8(Liste.Items(Nummer).BezeichnungLang()),
-                                           Nummer);
+        FNummerNachBezeichnung.try_emplace(
+            RSPaket::Utf16ZuUtf8(Liste.Items(Nummer).BezeichnungLang()), Nummer);
     }
 }
 
-const RSDisziplinen::TDisziplin*
+const RSBerechnung::TDisziplin*
 TDisziplinenSuche::Finden(std::string_view NummerOderBezeichnung) const {
     int Nummer = -1;
     const char* Ende = NummerOderBezeichnung.data() + NummerOderBezeichnung.size();

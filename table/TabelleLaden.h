@@ -25,20 +25,20 @@ void TabellendateiPruefen(const std::filesystem::path& Tabellendatei);
 // Loads with the window's loader and sorts with the window's order. An empty Tabellendatei means
 // the built-in table, never a file beside the executable; a named Tabellendatei must exist (the
 // loader would quietly use the built-in table instead). Throws TTabellenFehler.
-RSDisziplinen::TDisziplinenListe
+RSBerechnung::TDisziplinenListe
 DisziplinenLadenSortiert(const std::filesystem::path& Tabellendatei);
 
 // Looks up disciplines by "NR" (the position in the list, from 0) or by the exact long designation.
 class TDisziplinenSuche {
 public:
-    explicit TDisziplinenSuche(const RSDisziplinen::TDisziplinenListe& Liste);
+    explicit TDisziplinenSuche(const RSBerechnung::TDisziplinenListe& Liste);
 
     // nullptr when nothing matches.
-    [[nodiscard]] const RSDisziplinen::TDisziplin*
+    [[nodiscard]] const RSBerechnung::TDisziplin*
     Finden(std::string_view NummerOderBezeichnung) const;
 
 private:
-    const RSDisziplinen::TDisziplinenListe& FListe;
+    const RSBerechnung::TDisziplinenListe& FListe;
     std::unordered_map<std::string, int> FNummerNachBezeichnung; // UTF-8 designation
 };
 

@@ -7,10 +7,10 @@ namespace RSTabelle {
 
 namespace {
 
-using RSDisziplinen::TDisziplin;
+using RSBerechnung::TDisziplin;
 
 std::string Zitiert(std::u16string_view Text) {
-    return "„" + Utf16ZuUtf8(Text) + "“";
+    return "„" + RSPaket::Utf16ZuUtf8(Text) + "“";
 }
 
 bool GleicherSortierschluessel(const TDisziplin& A, const TDisziplin& B) {
@@ -42,7 +42,7 @@ void MethodePruefen(const TDisziplin& Disziplin, std::vector<std::string>& Verle
 
 } // namespace
 
-std::vector<std::string> InvariantenVerletzungen(const RSDisziplinen::TDisziplinenListe& Liste) {
+std::vector<std::string> InvariantenVerletzungen(const RSBerechnung::TDisziplinenListe& Liste) {
     std::vector<std::string> Verletzungen;
     for (int Nummer = 0; Nummer < Liste.Count(); ++Nummer) {
         const TDisziplin& Disziplin = Liste.Items(Nummer);

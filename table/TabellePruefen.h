@@ -11,6 +11,6 @@ namespace RSTabelle {
 // One German line per breach: records sharing year, category, individual/team and sort number
 // (the window's order then depends on the load order), an unknown method, and a method whose
 // formula text is not the one that belongs to it. Liste must be sorted with DisziplinenVergleich.
-std::vector<std::string> InvariantenVerletzungen(const RSDisziplinen::TDisziplinenListe& Liste);
+std::vector<std::string> InvariantenVerletzungen(const RSBerechnung::TDisziplinenListe& Liste);
 
 } // namespace RSTabelle

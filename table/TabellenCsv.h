@@ -22,15 +22,15 @@ public:
 // VARW3 to VARM9 to 0, other columns are ignored. An empty number field is null. The result has
 // the 27 columns of TabellenLayout.h, the table property LCID, no change log and every row
 // current. Throws TTabellenCsvFehler.
-TPaket TabellenCsvLesen(std::string_view Inhalt);
+RSPaket::TPaket TabellenCsvLesen(std::string_view Inhalt);
 
 // Appends the rows of a further table source to Paket (made by TabellenCsvLesen), read the same
 // way; where the source has no ID column the row count runs on, so IDs stay unique.
-void TabellenCsvAnhaengen(TPaket& Paket, std::string_view Inhalt);
+void TabellenCsvAnhaengen(RSPaket::TPaket& Paket, std::string_view Inhalt);
 
 // The current rows of a packet that holds the table's columns (found by name, letter case
 // ignored; a missing ID is written as the row number) as comma-separated UTF-8 text with a
 // header line of the 27 column names. Throws TTabellenCsvFehler when another column is missing.
-std::string TabellenCsvSchreiben(const TPaket& Paket);
+std::string TabellenCsvSchreiben(const RSPaket::TPaket& Paket);
 
 } // namespace RSTabelle

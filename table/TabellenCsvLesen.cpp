@@ -33,7 +33,7 @@ struct TFehlerort {
                              std::string(Ort.Spalte) + ": " + Meldung);
 }
 
-TWert GanzzahlLesen(std::string_view Text, const TFehlerort& Ort) {
+RSPaket::TWert GanzzahlLesen(std::string_view Text, const TFehlerort& Ort) {
     Text = OhneLeerraum(Text);
     if (Text.empty()) {
         return std::monostate{};
@@ -65,7 +65,7 @@ bool IstDezimalzahl(std::string_view Text) {
            std::ranges::all_of(Bruch, IstZiffer);
 }
 
-TWert GleitkommaLesen(std::string_view Text, const TFehlerort& Ort) {
+RSPaket::TWert GleitkommaLesen(std::string_view Text, const TFehlerort& Ort) {
     Text = OhneLeerraum(Text);
     if (Text.empty()) {
         return std::monostate{};
@@ -84,8 +84,8 @@ TWert GleitkommaLesen(std::string_view Text, const TFehlerort& Ort) {
     return Wert;
 }
 
-TWert TextLesen(std::string_view Text, std::uint16_t Breite, const TFehlerort& Ort) {
-    std::optional<std::string> Bytes = Utf16ZuWindows1252(Utf8ZuUtf16(Text));
+RSPaket::TWert TextLesen(std::string_view Text, std::uint16_t Breite, const TFehlerort& Ort) {
+    std::optional<std::string> Bytes = RSPaket::Utf16ZuWindows1252(RSPaket::Utf8ZuUtf16(Text));
     if (!Bytes) {
         Fehler(Ort, "Der Text ist kein gültiges UTF-8 oder enthält ein Zeichen, das es in "
                     "Windows-1252 nicht gibt");
@@ -97,7 +97,8 @@ TWert TextLesen(std::string_view Text, std::uint16_t Breite, const TFehlerort& O
     return std::move(*Bytes);
 }
 
-TWert WertLesen(const TTabellenspalte& Spalte, const TCsvFeld& Feld, std::string_view Spaltenname) {
+RSPaket::TWert WertLesen(const TTabellenspalte& Spalte, const TCsvFeld& Feld,
+                         std::string_view Spaltenname) {
     const TFehlerort Ort{Feld.Zeile, Spaltenname};
     switch (Spalte.Art) {
     case TSpaltenart::Ganzzahl:
@@ -111,7 +112,7 @@ TWert WertLesen(const TTabellenspalte& Spalte, const TCsvFeld& Feld, std::string
 }
 
 // A column the CSV leaves out: ID counts the rows, the further variables are 0.
-TWert Vorgabewert(const TTabellenspalte& Spalte, std::size_t Zeilennummer) {
+RSPaket::TWert Vorgabewert(const TTabellenspalte& Spalte, std::size_t Zeilennummer) {
     return Spalte.Name == "ID" ? static_cast<double>(Zeilennummer) : 0.0;
 }
 
@@ -190,10 +191,10 @@ void FeldanzahlPruefen(const TFelder& Datensatz, const TFelder& Kopf) {
     }
 }
 
-TZeile ZeileLesen(const TFelder& Datensatz, const TFelder& Kopf, const TSpaltenZuordnung& Zuordnung,
-                  std::size_t Zeilennummer) {
+RSPaket::TZeile ZeileLesen(const TFelder& Datensatz, const TFelder& Kopf,
+                           const TSpaltenZuordnung& Zuordnung, std::size_t Zeilennummer) {
     FeldanzahlPruefen(Datensatz, Kopf);
-    TZeile Zeile;
+    RSPaket::TZeile Zeile;
     for (std::size_t Spalte = 0; Spalte < TabellenSpalten.size(); ++Spalte) {
         const std::optional<std::size_t> Feld = Zuordnung[Spalte];
         Zeile.Werte.push_back(
@@ -205,13 +206,13 @@ TZeile ZeileLesen(const TFelder& Datensatz, const TFelder& Kopf, const TSpaltenZ
 
 } // namespace
 
-TPaket TabellenCsvLesen(std::string_view Inhalt) {
-    TPaket Paket = LeeresTabellenPaket();
+RSPaket::TPaket TabellenCsvLesen(std::string_view Inhalt) {
+    RSPaket::TPaket Paket = LeeresTabellenPaket();
     TabellenCsvAnhaengen(Paket, Inhalt);
     return Paket;
 }
 
-void TabellenCsvAnhaengen(TPaket& Paket, std::string_view Inhalt) {
+void TabellenCsvAnhaengen(RSPaket::TPaket& Paket, std::string_view Inhalt) {
     if (Inhalt.starts_with(Bom)) {
         Inhalt.remove_prefix(Bom.size());
     }

@@ -15,17 +15,18 @@ namespace {
 // Column index in the packet of each table column; ID may be missing.
 using TPaketZuordnung = std::array<std::optional<std::size_t>, TabellenSpalten.size()>;
 
-std::optional<std::size_t> PaketSpalte(const TPaket& Paket, std::string_view Name) {
-    const auto Treffer = std::ranges::find_if(Paket.Spalten, [Name](const TSpalte& Spalte) {
-        return SpaltennamenGleich(Spalte.Name, Name);
-    });
+std::optional<std::size_t> PaketSpalte(const RSPaket::TPaket& Paket, std::string_view Name) {
+    const auto Treffer =
+        std::ranges::find_if(Paket.Spalten, [Name](const RSPaket::TSpalte& Spalte) {
+            return SpaltennamenGleich(Spalte.Name, Name);
+        });
     if (Treffer == Paket.Spalten.end()) {
         return std::nullopt;
     }
     return static_cast<std::size_t>(Treffer - Paket.Spalten.begin());
 }
 
-TPaketZuordnung PaketZuordnen(const TPaket& Paket) {
+TPaketZuordnung PaketZuordnen(const RSPaket::TPaket& Paket) {
     TPaketZuordnung Zuordnung{};
     for (std::size_t Spalte = 0; Spalte < TabellenSpalten.size(); ++Spalte) {
         const std::string_view Name = TabellenSpalten[Spalte].Name;
@@ -46,12 +47,12 @@ std::string Zahltext(double Wert) {
 }
 
 std::string CsvText(const std::string& Windows1252) {
-    return CsvFeld(Utf16ZuUtf8(Windows1252ZuUtf16(Windows1252)), ',');
+    return CsvFeld(RSPaket::Utf16ZuUtf8(RSPaket::Windows1252ZuUtf16(Windows1252)), ',');
 }
 
 struct TCsvWert {
     std::string operator()(std::monostate /*Null*/) const { return {}; }
-    std::string operator()(TUnveraendert /*Aufgeloest*/) const { return {}; }
+    std::string operator()(RSPaket::TUnveraendert /*Aufgeloest*/) const { return {}; }
     std::string operator()(std::int64_t Wert) const { return std::to_string(Wert); }
     std::string operator()(double Wert) const { return Zahltext(Wert); }
     std::string operator()(const std::string& Text) const { return CsvText(Text); }
@@ -65,7 +66,8 @@ std::string Kopfzeile() {
     return Zeile + '\n';
 }
 
-std::string CsvZeile(const TZeile& Zeile, const TPaketZuordnung& Zuordnung, std::size_t Nummer) {
+std::string CsvZeile(const RSPaket::TZeile& Zeile, const TPaketZuordnung& Zuordnung,
+                     std::size_t Nummer) {
     std::string Text;
     for (std::size_t Spalte = 0; Spalte < TabellenSpalten.size(); ++Spalte) {
         if (Spalte > 0) {
@@ -79,12 +81,12 @@ std::string CsvZeile(const TZeile& Zeile, const TPaketZuordnung& Zuordnung, std:
 
 } // namespace
 
-std::string TabellenCsvSchreiben(const TPaket& Paket) {
+std::string TabellenCsvSchreiben(const RSPaket::TPaket& Paket) {
     const TPaketZuordnung Zuordnung = PaketZuordnen(Paket);
     std::string Csv = Kopfzeile();
     std::size_t Nummer = 0;
-    for (const TZeile& Zeile : Paket.Zeilen) {
-        if (IstAktuell(Zeile.Status)) {
+    for (const RSPaket::TZeile& Zeile : Paket.Zeilen) {
+        if (RSPaket::IstAktuell(Zeile.Status)) {
             Csv += CsvZeile(Zeile, Zuordnung, ++Nummer);
         }
     }

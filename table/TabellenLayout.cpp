@@ -25,35 +25,36 @@ bool SpaltennamenGleich(std::string_view A, std::string_view B) {
                       [](char X, char Y) { return Grossbuchstabe(X) == Grossbuchstabe(Y); });
 }
 
-TSpalte SpaltenBeschreibung(const TTabellenspalte& Spalte) {
-    TSpalte Ergebnis;
+RSPaket::TSpalte SpaltenBeschreibung(const TTabellenspalte& Spalte) {
+    RSPaket::TSpalte Ergebnis;
     Ergebnis.Name = std::string(Spalte.Name);
     Ergebnis.Attribute = SpaltenAttribute;
     switch (Spalte.Art) {
     case TSpaltenart::Ganzzahl:
-        Ergebnis.Typ = Feldart::Integer;
+        Ergebnis.Typ = RSPaket::Feldart::Integer;
         Ergebnis.Breite = 2;
         break;
     case TSpaltenart::Gleitkomma:
-        Ergebnis.Typ = Feldart::Float;
+        Ergebnis.Typ = RSPaket::Feldart::Float;
         Ergebnis.Breite = 8;
         break;
     case TSpaltenart::Text:
-        Ergebnis.Typ = Feldart::Text8 | Feldart::VariableLaenge;
+        Ergebnis.Typ = RSPaket::Feldart::Text8 | RSPaket::Feldart::VariableLaenge;
         Ergebnis.Breite = 1;
         Ergebnis.Eigenschaften.push_back(
-            {"WIDTH", 2, Feldart::Unsigned, Uint16Bytes(Spalte.Textbreite)});
+            {"WIDTH", 2, RSPaket::Feldart::Unsigned, Uint16Bytes(Spalte.Textbreite)});
         break;
     }
     return Ergebnis;
 }
 
-TPaket LeeresTabellenPaket() {
-    TPaket Paket;
+RSPaket::TPaket LeeresTabellenPaket() {
+    RSPaket::TPaket Paket;
     for (const TTabellenspalte& Spalte : TabellenSpalten) {
         Paket.Spalten.push_back(SpaltenBeschreibung(Spalte));
     }
-    Paket.Eigenschaften.push_back({"LCID", 2, Feldart::Integer, Uint16Bytes(TabellenLcid)});
+    Paket.Eigenschaften.push_back(
+        {"LCID", 2, RSPaket::Feldart::Integer, Uint16Bytes(TabellenLcid)});
     return Paket;
 }
 

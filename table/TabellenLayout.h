@@ -54,9 +54,9 @@ inline constexpr std::uint16_t TabellenLcid = 2057;
 bool SpaltennamenGleich(std::string_view A, std::string_view B);
 
 // Column descriptor as stored: 16-bit integer, 8-byte float, or 8-bit text with property "WIDTH".
-TSpalte SpaltenBeschreibung(const TTabellenspalte& Spalte);
+RSPaket::TSpalte SpaltenBeschreibung(const TTabellenspalte& Spalte);
 
 // The 27 column descriptors and the table property "LCID", without rows.
-TPaket LeeresTabellenPaket();
+RSPaket::TPaket LeeresTabellenPaket();
 
 } // namespace RSTabelle

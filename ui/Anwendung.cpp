@@ -5,6 +5,8 @@
 
 #include <QApplication>
 
+namespace RSFenster {
+
 // The display name goes into the task bar entry and the title of every dialog.
 void AnwendungEinrichten() {
     QCoreApplication::setApplicationName(QStringLiteral("tessaro"));
@@ -13,3 +15,5 @@ void AnwendungEinrichten() {
     QGuiApplication::setDesktopFileName(QStringLiteral("tessaro"));
     QApplication::setWindowIcon(ProgrammIcon());
 }
+
+} // namespace RSFenster

@@ -2,4 +2,8 @@
 // and the program icon.
 #pragma once
 
+namespace RSFenster {
+
 void AnwendungEinrichten();
+
+} // namespace RSFenster

@@ -6,6 +6,8 @@
 #include <QScrollBar>
 #include <QStyleFactory>
 
+namespace RSFenster {
+
 namespace {
 
 // The widest item with the frames around the list and its scroll bar. Measured when the list
@@ -45,3 +47,5 @@ QRect TAuswahlstil::subControlRect(ComplexControl Steuerelement, const QStyleOpt
     }
     return Rechteck;
 }
+
+} // namespace RSFenster

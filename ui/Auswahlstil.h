@@ -5,6 +5,8 @@
 
 #include <QProxyStyle>
 
+namespace RSFenster {
+
 class TAuswahlstil : public QProxyStyle {
     Q_OBJECT
 
@@ -16,3 +18,5 @@ public:
     QRect subControlRect(ComplexControl Steuerelement, const QStyleOptionComplex* Option,
                          SubControl Teil, const QWidget* Widget = nullptr) const override;
 };
+
+} // namespace RSFenster

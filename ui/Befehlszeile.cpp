@@ -6,6 +6,8 @@
 #include <QFile>
 #include <filesystem>
 
+namespace RSFenster {
+
 namespace {
 
 QString Zitiert(const QString& Text) {
@@ -47,3 +49,5 @@ TBefehlszeile BefehlszeileLesen(const QStringList& Argumente) {
     }
     return Ergebnis;
 }
+
+} // namespace RSFenster

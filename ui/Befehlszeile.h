@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace RSFenster {
+
 struct TBefehlszeile {
     QString Tabellendatei; // empty: the side file beside the program
     QString Fehler;        // German; not empty when the command line is not valid
@@ -16,3 +18,5 @@ TBefehlszeile BefehlszeileLesen(const QStringList& Argumente);
 
 // What the program prints with Fehler.
 inline constexpr const char* BefehlszeileAufruf = "Aufruf: tessaro [--tabelle DATEI]";
+
+} // namespace RSFenster

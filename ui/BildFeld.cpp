@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace RSFenster {
+
 TBildFeld::TBildFeld(QWidget* Parent) : QWidget(Parent) {
     setAttribute(Qt::WA_TranslucentBackground);
 }
@@ -15,3 +17,5 @@ void TBildFeld::paintEvent(QPaintEvent* /*Event*/) {
     QPainter Maler(this);
     FBild.paint(&Maler, rect());
 }
+
+} // namespace RSFenster

@@ -5,6 +5,8 @@
 #include <QIcon>
 #include <QWidget>
 
+namespace RSFenster {
+
 class TBildFeld : public QWidget {
     Q_OBJECT
 
@@ -19,3 +21,5 @@ protected:
 private:
     QIcon FBild;
 };
+
+} // namespace RSFenster

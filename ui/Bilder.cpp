@@ -4,10 +4,13 @@
 
 #include <QString>
 
-// The pictures sit in a static library, whose resources register only when asked to.
+// The pictures sit in a static library, whose resources register only when asked to. The
+// registration function that this declares lives outside every namespace.
 static void BilderRegistrieren() {
     Q_INIT_RESOURCE(bilder);
 }
+
+namespace RSFenster {
 
 namespace {
 
@@ -41,3 +44,5 @@ QIcon StoppuhrBild() {
 QIcon KartenBild() {
     return SvgBild("karte");
 }
+
+} // namespace RSFenster

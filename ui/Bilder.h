@@ -6,6 +6,8 @@
 #include <QObject>
 #include <array>
 
+namespace RSFenster {
+
 // Positions in the image list.
 namespace ListenBild {
 inline constexpr int Rechner = 0;
@@ -33,3 +35,5 @@ private:
 QIcon ProgrammIcon();
 QIcon StoppuhrBild();
 QIcon KartenBild();
+
+} // namespace RSFenster

@@ -2,7 +2,9 @@
 
 #include <utility>
 
-TDisziplinenModell::TDisziplinenModell(const RSDisziplinen::TDisziplinenListe& Liste, QIcon Einzel,
+namespace RSFenster {
+
+TDisziplinenModell::TDisziplinenModell(const RSBerechnung::TDisziplinenListe& Liste, QIcon Einzel,
                                        QIcon Mannschaft)
     : FListe(Liste), FEinzel(std::move(Einzel)), FMannschaft(std::move(Mannschaft)) {}
 
@@ -15,7 +17,7 @@ QVariant TDisziplinenModell::data(const QModelIndex& Index, int Rolle) const {
     if (!checkIndex(Index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) {
         return {};
     }
-    const RSDisziplinen::TDisziplin& Disziplin = FListe.Items(Index.row());
+    const RSBerechnung::TDisziplin& Disziplin = FListe.Items(Index.row());
     switch (Rolle) {
     case Qt::DisplayRole:
     case Qt::EditRole:
@@ -26,3 +28,5 @@ QVariant TDisziplinenModell::data(const QModelIndex& Index, int Rolle) const {
         return {};
     }
 }
+
+} // namespace RSFenster

@@ -8,12 +8,14 @@
 #include <QAbstractListModel>
 #include <QIcon>
 
+namespace RSFenster {
+
 class TDisziplinenModell : public QAbstractListModel {
     Q_OBJECT
 
 public:
     // Liste must outlive the model.
-    TDisziplinenModell(const RSDisziplinen::TDisziplinenListe& Liste, QIcon Einzel,
+    TDisziplinenModell(const RSBerechnung::TDisziplinenListe& Liste, QIcon Einzel,
                        QIcon Mannschaft);
 
     [[nodiscard]] int rowCount(const QModelIndex& Parent = QModelIndex()) const override;
@@ -21,7 +23,9 @@ public:
     [[nodiscard]] QVariant data(const QModelIndex& Index, int Rolle) const override;
 
 private:
-    const RSDisziplinen::TDisziplinenListe& FListe;
+    const RSBerechnung::TDisziplinenListe& FListe;
     QIcon FEinzel;
     QIcon FMannschaft;
 };
+
+} // namespace RSFenster

@@ -5,6 +5,8 @@
 #include <QStyle>
 #include <QStyleOption>
 
+namespace RSFenster {
+
 namespace {
 
 constexpr int TitelEinzug = 8;
@@ -67,3 +69,5 @@ QWidget* TGruppenfeld::ErstesSteuerelement() const {
     }
     return nullptr;
 }
+
+} // namespace RSFenster

@@ -6,6 +6,8 @@
 
 #include <QGroupBox>
 
+namespace RSFenster {
+
 class TGruppenfeld : public QGroupBox {
     Q_OBJECT
 
@@ -23,3 +25,5 @@ protected:
 private:
     [[nodiscard]] QWidget* ErstesSteuerelement() const;
 };
+
+} // namespace RSFenster

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace RSFenster {
+
 namespace {
 
 // The executable's name with its extension replaced, appended when it has none; a leading dot
@@ -41,3 +43,5 @@ QString InfoDokumentSuchen(const QString& Programmpfad) {
     }
     return Dokument;
 }
+
+} // namespace RSFenster

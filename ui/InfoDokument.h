@@ -4,5 +4,9 @@
 
 #include <QString>
 
+namespace RSFenster {
+
 // The document's path, or an empty text when neither name names a file.
 QString InfoDokumentSuchen(const QString& Programmpfad);
+
+} // namespace RSFenster

@@ -28,6 +28,8 @@
 #include <filesystem>
 #include <utility>
 
+namespace RSFenster {
+
 namespace {
 
 QString AlsQString(std::u16string_view Text) {
@@ -47,9 +49,9 @@ TTessaroMainForm::~TTessaroMainForm() {
 }
 
 void TTessaroMainForm::FormCreate() {
-    FDisziplinenListe = std::make_unique<RSDisziplinen::TDisziplinenListe>();
+    FDisziplinenListe = std::make_unique<RSBerechnung::TDisziplinenListe>();
     if (TabelleLaden()) {
-        FDisziplinenListe->Sort(RSDisziplinen::DisziplinenVergleich);
+        FDisziplinenListe->Sort(RSBerechnung::DisziplinenVergleich);
         ChooserFuellen();
         DisziplinenAuswahl->setCurrentIndex(FDisziplinenListe->Count() > 0 ? 0 : -1);
         ErgebnisAnzeigen();
@@ -133,8 +135,8 @@ void TTessaroMainForm::ErgebnisAnzeigen() {
     const std::int32_t Zeit = RSBerechnung::StrToZeitHun(ZeitEdit->displayText().toStdU16String());
     const std::int32_t Strafpunkte =
         StrafpunkteEdit->Text().isEmpty() ? 0 : StrafpunkteEdit->Value();
-    const RSDisziplinen::TErgebnis Ergebnis =
-        RSDisziplinen::ErgebnisBerechnen(FDisziplinenListe->Items(Index), Zeit, Strafpunkte);
+    const RSBerechnung::TErgebnis Ergebnis =
+        RSBerechnung::ErgebnisBerechnen(FDisziplinenListe->Items(Index), Zeit, Strafpunkte);
 
     TextSetzen(PunkteWLabel, PunkteText(Ergebnis.PunkteW));
     TextSetzen(PunkteMLabel, PunkteText(Ergebnis.PunkteM));
@@ -196,6 +198,8 @@ void TTessaroMainForm::SignaleVerbinden() {
     connect(InfosBtn, &QPushButton::clicked, this, &TTessaroMainForm::InfosBtnClick);
     connect(Button1, &QPushButton::clicked, this, &TTessaroMainForm::CloseBtnClick);
 }
+
+} // namespace RSFenster
 
 // The window's meta object is compiled here rather than with the other controls', so that a
 // program that uses only the controls links neither the table nor the scoring.

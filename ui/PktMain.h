@@ -8,6 +8,8 @@
 #include <QString>
 #include <memory>
 
+namespace RSFenster {
+
 class TDisziplinenModell;
 
 class TTessaroMainForm : public TTessaroMainFormAufbau {
@@ -44,9 +46,11 @@ private:
 
     void SignaleVerbinden();
 
-    std::unique_ptr<RSDisziplinen::TDisziplinenListe> FDisziplinenListe;
+    std::unique_ptr<RSBerechnung::TDisziplinenListe> FDisziplinenListe;
     std::unique_ptr<TDisziplinenModell> FAuswahlModell; // the chooser's items; reads the list
     QString FTabellendatei;
     QString FFileVersion;
     QString FLadefehler; // shown once the window is on screen
 };
+
+} // namespace RSFenster

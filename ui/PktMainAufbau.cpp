@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+namespace RSFenster {
+
 namespace {
 
 constexpr QSize Bildgroesse(16, 16);
@@ -221,3 +223,5 @@ void TTessaroMainFormAufbau::InfoseiteFuellen(const QString& Versionstext) {
     ProgramNameLabel->setText(AnwendungsTitel());
     TextSetzen(VersionLabel, QStringLiteral("Version ") + Versionstext);
 }
+
+} // namespace RSFenster

@@ -11,6 +11,9 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
+
+namespace RSFenster {
+
 class TBildFeld;
 class TBildListe;
 class TStrafpunkteEdit;
@@ -74,3 +77,5 @@ private:
     void InfoseiteAufbauen();
     void KnoepfeAufbauen();
 };
+
+} // namespace RSFenster

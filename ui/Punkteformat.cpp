@@ -2,6 +2,8 @@
 
 #include "scoring/Punktetext.h"
 
+namespace RSFenster {
+
 namespace {
 
 // Locales with digits of their own (Arabic-Indic and others) show them in place of ASCII ones.
@@ -28,3 +30,5 @@ QString PunkteText(std::int32_t Hundertstel, const QLocale& Locale) {
         RSBerechnung::PunkteText(Hundertstel, RSBerechnung::TZahlzeichen{Dezimal, Gruppe, Minus});
     return LokaleZiffern(QString::fromStdU16String(Text), Locale);
 }
+
+} // namespace RSFenster

@@ -5,4 +5,8 @@
 #include <QString>
 #include <cstdint>
 
+namespace RSFenster {
+
 QString PunkteText(std::int32_t Hundertstel, const QLocale& Locale = QLocale());
+
+} // namespace RSFenster

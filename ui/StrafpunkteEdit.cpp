@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <algorithm>
 
+namespace RSFenster {
+
 namespace {
 
 bool IstZiffer(QChar Zeichen) {
@@ -91,3 +93,5 @@ void TStrafpunkteEdit::focusOutEvent(QFocusEvent* Event) {
         SetText(QString::number(Begrenzt(Wert)));
     }
 }
+
+} // namespace RSFenster

@@ -4,6 +4,8 @@
 
 #include <QAbstractSpinBox>
 
+namespace RSFenster {
+
 // The whole number that the text spells, with an optional leading sign; -6 for any other text.
 int StrafpunkteWert(const QString& Text);
 
@@ -31,3 +33,5 @@ protected:
     void keyPressEvent(QKeyEvent* Event) override;
     void focusOutEvent(QFocusEvent* Event) override;
 };
+
+} // namespace RSFenster

@@ -8,6 +8,8 @@
 #include <QSvgRenderer>
 #include <utility>
 
+namespace RSFenster {
+
 TSvgBild::TSvgBild(QString Pfad) : FPfad(std::move(Pfad)) {}
 
 TSvgBild::~TSvgBild() = default;
@@ -65,3 +67,5 @@ QIconEngine* TSvgBild::clone() const {
 QString TSvgBild::key() const {
     return QStringLiteral("TSvgBild");
 }
+
+} // namespace RSFenster

@@ -11,6 +11,8 @@
 
 class QSvgRenderer;
 
+namespace RSFenster {
+
 class TSvgBild : public QIconEngine {
 public:
     explicit TSvgBild(QString Pfad);
@@ -33,3 +35,5 @@ private:
     std::unique_ptr<QSvgRenderer> FRenderer;
     QHash<QString, QPixmap> FZwischenspeicher;
 };
+
+} // namespace RSFenster

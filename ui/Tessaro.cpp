@@ -8,19 +8,19 @@
 
 int main(int argc, char* argv[]) {
     QApplication Anwendung(argc, argv);
-    AnwendungEinrichten();
+    RSFenster::AnwendungEinrichten();
 
-    const TBefehlszeile Aufruf = BefehlszeileLesen(QApplication::arguments());
+    const RSFenster::TBefehlszeile Aufruf = RSFenster::BefehlszeileLesen(QApplication::arguments());
     if (!Aufruf.Fehler.isEmpty()) {
         std::cerr << "tessaro: " << Aufruf.Fehler.toStdString() << '\n'
-                  << BefehlszeileAufruf << '\n';
+                  << RSFenster::BefehlszeileAufruf << '\n';
         return 2;
     }
     if (!Aufruf.Hinweis.isEmpty()) {
         std::cerr << "tessaro: " << Aufruf.Hinweis.toStdString() << '\n';
     }
 
-    TTessaroMainForm TessaroMainForm(Aufruf.Tabellendatei);
+    RSFenster::TTessaroMainForm TessaroMainForm(Aufruf.Tabellendatei);
     TessaroMainForm.show();
     QApplication::exec();
     return 0;

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+namespace RSFenster {
+
 QString AnwendungsTitel() {
     return QStringLiteral("Tessaro - Rettungssport Punkteberechnung");
 }
@@ -101,3 +103,5 @@ QString ProgInfoTextInhalt() {
 QString WebadresseText() {
     return QStringLiteral("Regelwerk und Wertungstabellen: https://www.dlrg.de");
 }
+
+} // namespace RSFenster

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+namespace RSFenster {
+
 QString AnwendungsTitel();
 QString FensterTitel();
 // 68 lines: the scoring rules and formulas.
@@ -10,3 +12,5 @@ QString RSInfoTextInhalt();
 // 8 lines: what the program is and the disclaimer.
 QString ProgInfoTextInhalt();
 QString WebadresseText();
+
+} // namespace RSFenster

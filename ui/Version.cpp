@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QVersionNumber>
 
+namespace RSFenster {
+
 QString DateiVersionText() {
     const QVersionNumber Version =
         QVersionNumber::fromString(QCoreApplication::applicationVersion());
@@ -11,3 +13,5 @@ QString DateiVersionText() {
     }
     return QStringLiteral("%1.%2").arg(Version.majorVersion()).arg(Version.minorVersion());
 }
+
+} // namespace RSFenster

@@ -3,4 +3,8 @@
 
 #include <QString>
 
+namespace RSFenster {
+
 QString DateiVersionText();
+
+} // namespace RSFenster

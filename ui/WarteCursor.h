@@ -4,6 +4,8 @@
 
 #include <QGuiApplication>
 
+namespace RSFenster {
+
 class TWarteCursor {
 public:
     TWarteCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -11,3 +13,5 @@ public:
     TWarteCursor(const TWarteCursor&) = delete;
     TWarteCursor& operator=(const TWarteCursor&) = delete;
 };
+
+} // namespace RSFenster

@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+namespace RSFenster {
+
 namespace {
 
 constexpr QChar Leerstelle = QLatin1Char('_');
@@ -62,3 +64,5 @@ void ZeitfeldEinrichten(QLineEdit& Feld, const QLocale& Locale) {
     Feld.setMaxLength(7);
     Feld.setText(ZeitAnfangstext(Locale));
 }
+
+} // namespace RSFenster

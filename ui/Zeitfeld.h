@@ -7,6 +7,8 @@
 
 class QLineEdit;
 
+namespace RSFenster {
+
 // The separator between hours and minutes in the locale's short time format; ":" when it has none.
 QString Zeittrenner(const QLocale& Locale);
 // Input mask and blank character in the toolkit's notation.
@@ -16,3 +18,5 @@ QString ZeitAnfangstext(const QLocale& Locale);
 QString LeerstellenGefuellt(QString Text);
 
 void ZeitfeldEinrichten(QLineEdit& Feld, const QLocale& Locale = QLocale());
+
+} // namespace RSFenster

@@ -1,8 +1,8 @@
 // The functions that JavaScript calls (modul.js): texts in as UTF-8, one JSON text out. The answer
 // stays valid until the next call; JavaScript reads it at once.
+#include "json/JsonSchreiber.h"
 #include "web/Rechner.h"
 
-#include "json/JsonSchreiber.h"
 #include <cstddef>
 #include <cstdint>
 #include <emscripten/emscripten.h>

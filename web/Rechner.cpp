@@ -1,5 +1,7 @@
 #include "web/Rechner.h"
 
+#include "json/Antworten.h"
+#include "json/Rangliste.h"
 #include "paket/Paket.h"
 #include "paket/Textkodierung.h"
 #include "ranking/Rangliste.h"
@@ -10,8 +12,6 @@
 #include "scoring/Zielzeit.h"
 #include "table/DisziplinenLaden.h"
 
-#include "json/Antworten.h"
-#include "json/Rangliste.h"
 #include <algorithm>
 #include <charconv>
 #include <nlohmann/json.hpp>
@@ -84,7 +84,7 @@ bool EintragLesen(RSJson::TJsonSchreiber& Antwort, const nlohmann::json& Eintrag
     const bool MitStrafpunkten = Eintrag.is_object();
     const std::string Zeit =
         AlsText(MitStrafpunkten ? Eintrag.value("zeit", nlohmann::json()) : Eintrag);
-    Start.Zeit = RSBerechnung::ZeitLesen(RSTabelle::Utf8ZuUtf16(Zeit));
+    Start.Zeit = RSBerechnung::ZeitLesen(RSPaket::Utf8ZuUtf16(Zeit));
     if (!Start.Zeit) {
         ZeitFehler(Antwort, Zeit, StrengeZeitform);
         return false;
@@ -101,12 +101,12 @@ bool EintragLesen(RSJson::TJsonSchreiber& Antwort, const nlohmann::json& Eintrag
     return true;
 }
 
-std::vector<const RSDisziplinen::TDisziplin*>
-DisziplinenDerGruppe(const RSDisziplinen::TDisziplinenListe& Liste, std::string_view Gruppe) {
-    const std::u16string Gesucht = RSTabelle::Utf8ZuUtf16(Gruppe);
-    std::vector<const RSDisziplinen::TDisziplin*> Disziplinen;
+std::vector<const RSBerechnung::TDisziplin*>
+DisziplinenDerGruppe(const RSBerechnung::TDisziplinenListe& Liste, std::string_view Gruppe) {
+    const std::u16string Gesucht = RSPaket::Utf8ZuUtf16(Gruppe);
+    std::vector<const RSBerechnung::TDisziplin*> Disziplinen;
     for (int Nummer = 0; Nummer < Liste.Count(); ++Nummer) {
-        const RSDisziplinen::TDisziplin& Disziplin = Liste.Items(Nummer);
+        const RSBerechnung::TDisziplin& Disziplin = Liste.Items(Nummer);
         if (RSRangliste::WertungsgruppeText(RSRangliste::WertungsgruppeVon(Disziplin)) == Gesucht) {
             Disziplinen.push_back(&Disziplin);
         }
@@ -124,7 +124,7 @@ void Fehler(RSJson::TJsonSchreiber& Antwort, std::string_view Feld, std::string_
 }
 
 void TRechner::Laden(RSJson::TJsonSchreiber& Antwort, std::span<const std::uint8_t> Paket) {
-    RSDisziplinen::TDisziplinenListe Liste;
+    RSBerechnung::TDisziplinenListe Liste;
     try {
         RSTabelle::DisziplinenLaden(Liste, Paket);
     } catch (const std::runtime_error& Grund) {
@@ -132,11 +132,11 @@ void TRechner::Laden(RSJson::TJsonSchreiber& Antwort, std::span<const std::uint8
                std::string("Die Tabelle kann nicht geladen werden: ") + Grund.what());
         return;
     }
-    Liste.Sort(RSDisziplinen::DisziplinenVergleich);
+    Liste.Sort(RSBerechnung::DisziplinenVergleich);
     FTabelle = std::make_unique<TTabelle>(std::move(Liste));
     Antwort.ObjektBeginnen().Schluessel("disziplinen").Zahl(FTabelle->Liste.Count());
     // The packet has been read whole above, so its head reads again.
-    const std::optional<std::string> Stand = RSTabelle::TabellenText(Paket, "STAND");
+    const std::optional<std::string> Stand = RSPaket::TabellenText(Paket, "STAND");
     if (Stand) {
         Antwort.Schluessel("stand").Text(*Stand);
     } else {
@@ -165,7 +165,7 @@ void TRechner::DisziplinenSchreiben(RSJson::TJsonSchreiber& Antwort,
 std::optional<TRechner::TGrundlage> TRechner::GrundlageLesen(RSJson::TJsonSchreiber& Antwort,
                                                              std::string_view Disziplin,
                                                              std::string_view Strafpunkte) const {
-    const RSDisziplinen::TDisziplin* Gefunden =
+    const RSBerechnung::TDisziplin* Gefunden =
         FTabelle ? FTabelle->Suche.Finden(Disziplin) : nullptr;
     if (Gefunden == nullptr) {
         const int Anzahl = FTabelle ? FTabelle->Liste.Count() : 0;
@@ -192,7 +192,7 @@ void TRechner::Punkte(RSJson::TJsonSchreiber& Antwort, std::string_view Diszipli
         return;
     }
     const std::optional<std::int32_t> Hundertstel =
-        RSBerechnung::ZeitLesen(RSTabelle::Utf8ZuUtf16(Zeit));
+        RSBerechnung::ZeitLesen(RSPaket::Utf8ZuUtf16(Zeit));
     if (!Hundertstel) {
         ZeitFehler(Antwort, Zeit, StrengeZeitform);
         return;
@@ -207,7 +207,7 @@ void TRechner::Zeit(RSJson::TJsonSchreiber& Antwort, std::string_view Disziplin,
         return;
     }
     const std::optional<std::int32_t> Ziel =
-        RSBerechnung::PunkteLesen(RSTabelle::Utf8ZuUtf16(Punkte));
+        RSBerechnung::PunkteLesen(RSPaket::Utf8ZuUtf16(Punkte));
     if (!Ziel) {
         Fehler(Antwort, "punkte",
                "Punkte " + Zitat(Punkte) +
@@ -215,24 +215,24 @@ void TRechner::Zeit(RSJson::TJsonSchreiber& Antwort, std::string_view Disziplin,
                    "(höchstens zwei Nachkommastellen, kein Vorzeichen).");
         return;
     }
-    const RSDisziplinen::TDisziplin& Gefunden = *Grundlage->Disziplin;
-    using RSDisziplinen::TZielzeiten;
+    const RSBerechnung::TDisziplin& Gefunden = *Grundlage->Disziplin;
+    using RSBerechnung::TZielzeiten;
     RSJson::ZielzeitJson(
         Antwort, Gefunden, *Ziel, Grundlage->Strafpunkte,
         TZielzeiten(Gefunden, true, Grundlage->Strafpunkte).LangsamsteZeit(*Ziel),
         TZielzeiten(Gefunden, false, Grundlage->Strafpunkte).LangsamsteZeit(*Ziel));
 }
 
-const RSDisziplinen::TDisziplin*
-TRechner::DisziplinInGruppe(std::span<const RSDisziplinen::TDisziplin* const> Gruppe,
+const RSBerechnung::TDisziplin*
+TRechner::DisziplinInGruppe(std::span<const RSBerechnung::TDisziplin* const> Gruppe,
                             std::string_view Schluessel) const {
-    const std::u16string Name = RSTabelle::Utf8ZuUtf16(Schluessel);
-    for (const RSDisziplinen::TDisziplin* Disziplin : Gruppe) {
+    const std::u16string Name = RSPaket::Utf8ZuUtf16(Schluessel);
+    for (const RSBerechnung::TDisziplin* Disziplin : Gruppe) {
         if (Disziplin->Bezeichnung() == Name) {
             return Disziplin;
         }
     }
-    const RSDisziplinen::TDisziplin* Gefunden = FTabelle->Suche.Finden(Schluessel);
+    const RSBerechnung::TDisziplin* Gefunden = FTabelle->Suche.Finden(Schluessel);
     return std::find(Gruppe.begin(), Gruppe.end(), Gefunden) != Gruppe.end() ? Gefunden : nullptr;
 }
 
@@ -244,9 +244,9 @@ void TRechner::Mehrkampf(RSJson::TJsonSchreiber& Antwort, std::string_view Grupp
                "Geschlecht " + Zitat(Geschlecht) + ": erwartet wird w oder m.");
         return;
     }
-    const std::vector<const RSDisziplinen::TDisziplin*> Disziplinen =
+    const std::vector<const RSBerechnung::TDisziplin*> Disziplinen =
         FTabelle ? DisziplinenDerGruppe(FTabelle->Liste, Gruppe)
-                 : std::vector<const RSDisziplinen::TDisziplin*>{};
+                 : std::vector<const RSBerechnung::TDisziplin*>{};
     if (Disziplinen.empty()) {
         Fehler(Antwort, "gruppe",
                "Wertung " + Zitat(Gruppe) +
@@ -289,7 +289,7 @@ void TRechner::Mehrkampf(RSJson::TJsonSchreiber& Antwort, std::string_view Grupp
 
 void TRechner::ZeitLesen(RSJson::TJsonSchreiber& Antwort, std::string_view Text) {
     const std::optional<std::int32_t> Hundertstel =
-        RSBerechnung::ZeitTolerantLesen(RSTabelle::Utf8ZuUtf16(Text));
+        RSBerechnung::ZeitTolerantLesen(RSPaket::Utf8ZuUtf16(Text));
     if (!Hundertstel) {
         ZeitFehler(Antwort, Text,
                    "wie 0:35,50, 35,5 oder 3550 (Ziffern wie auf der Stoppuhr; höchstens "

@@ -3,11 +3,11 @@
 // other front ends; Exporte.cpp only hands texts across.
 #pragma once
 
+#include "json/Antworten.h"
+#include "json/JsonSchreiber.h"
 #include "scoring/RSDisziplinen.h"
 #include "table/TabelleLaden.h"
 
-#include "json/Antworten.h"
-#include "json/JsonSchreiber.h"
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -53,15 +53,15 @@ public:
 private:
     // The sorted list and its search, which refers to it: built together, never copied.
     struct TTabelle {
-        explicit TTabelle(RSDisziplinen::TDisziplinenListe Geladen)
+        explicit TTabelle(RSBerechnung::TDisziplinenListe Geladen)
             : Liste(std::move(Geladen)), Suche(Liste) {}
-        RSDisziplinen::TDisziplinenListe Liste;
+        RSBerechnung::TDisziplinenListe Liste;
         RSTabelle::TDisziplinenSuche Suche;
     };
 
     // What every calculation needs besides its own value.
     struct TGrundlage {
-        const RSDisziplinen::TDisziplin* Disziplin;
+        const RSBerechnung::TDisziplin* Disziplin;
         std::int32_t Strafpunkte;
     };
     // Empty, with the error written to Antwort, when the discipline or the penalty points do not
@@ -74,8 +74,8 @@ private:
                               RSJson::TDisziplinUmfang Umfang) const;
 
     // The group's discipline that Schluessel names, or null.
-    [[nodiscard]] const RSDisziplinen::TDisziplin*
-    DisziplinInGruppe(std::span<const RSDisziplinen::TDisziplin* const> Gruppe,
+    [[nodiscard]] const RSBerechnung::TDisziplin*
+    DisziplinInGruppe(std::span<const RSBerechnung::TDisziplin* const> Gruppe,
                       std::string_view Schluessel) const;
 
     std::unique_ptr<TTabelle> FTabelle;

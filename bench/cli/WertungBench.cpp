@@ -14,7 +14,7 @@ constexpr int Zeilen = 100000;
 
 // Every discipline by designation or number, both genders, times from 0:20,00 to 5:00,00,
 // every tenth row with penalty points, some fields quoted.
-std::string ErgebnislisteErzeugen(const RSDisziplinen::TDisziplinenListe& Liste) {
+std::string ErgebnislisteErzeugen(const RSBerechnung::TDisziplinenListe& Liste) {
     std::mt19937 Zufall(2014);
     std::uniform_int_distribution<int> Disziplin(0, Liste.Count() - 1);
     std::uniform_int_distribution<int> Zeit(2000, 30000);
@@ -23,7 +23,7 @@ std::string ErgebnislisteErzeugen(const RSDisziplinen::TDisziplinenListe& Liste)
         const int Nummer = Disziplin(Zufall);
         const int Hundertstel = Zeit(Zufall);
         const std::string Bezeichnung =
-            Zeile % 2 == 0 ? RSTabelle::Utf16ZuUtf8(Liste.Items(Nummer).BezeichnungLang())
+            Zeile % 2 == 0 ? RSPaket::Utf16ZuUtf8(Liste.Items(Nummer).BezeichnungLang())
                            : std::to_string(Nummer);
         const std::string Sekunden = std::to_string(100 + Hundertstel / 100 % 60).substr(1);
         const std::string Rest = std::to_string(100 + Hundertstel % 100).substr(1);
@@ -40,7 +40,7 @@ std::string ErgebnislisteErzeugen(const RSDisziplinen::TDisziplinenListe& Liste)
 }
 
 void BM_ErgebnislisteWerten(benchmark::State& State) {
-    const RSDisziplinen::TDisziplinenListe Liste = RSTabelle::DisziplinenLadenSortiert({});
+    const RSBerechnung::TDisziplinenListe Liste = RSTabelle::DisziplinenLadenSortiert({});
     const std::string Eingabe = ErgebnislisteErzeugen(Liste);
     for (auto _ : State) {
         const RSTabelle::TDisziplinenSuche Suche(Liste);

@@ -9,20 +9,20 @@
 
 namespace {
 
-using namespace RSTabelle;
+using namespace RSPaket;
 
 constexpr int Zeilenzahl = 754;
 
-TSpalte Zahl(std::string Name, std::uint16_t Typ, std::uint16_t Breite) {
+RSPaket::TSpalte Zahl(std::string Name, std::uint16_t Typ, std::uint16_t Breite) {
     return {std::move(Name), Breite, Typ, 0x10, {}};
 }
 
-TSpalte Text(std::string Name, std::uint8_t Breite) {
+RSPaket::TSpalte Text(std::string Name, std::uint8_t Breite) {
     return {std::move(Name),
             1,
-            Feldart::Text8 | Feldart::VariableLaenge,
+            RSPaket::Feldart::Text8 | RSPaket::Feldart::VariableLaenge,
             0x10,
-            {{"WIDTH", 2, Feldart::Unsigned, {Breite, 0}}}};
+            {{"WIDTH", 2, RSPaket::Feldart::Unsigned, {Breite, 0}}}};
 }
 
 std::vector<std::string> Variablennamen() {
@@ -35,39 +35,40 @@ std::vector<std::string> Variablennamen() {
 }
 
 std::vector<std::uint8_t> TabellenPaket() {
-    TPaket Paket;
-    Paket.Spalten = {Zahl("ID", Feldart::Float, 8),
-                     Zahl("SORTNR", Feldart::Integer, 2),
+    RSPaket::TPaket Paket;
+    Paket.Spalten = {Zahl("ID", RSPaket::Feldart::Float, 8),
+                     Zahl("SORTNR", RSPaket::Feldart::Integer, 2),
                      Text("AK", 30),
                      Text("NAME", 80),
                      Text("KATEGORIE", 6),
-                     Zahl("JAHR", Feldart::Integer, 2),
-                     Zahl("METHODE", Feldart::Integer, 2),
+                     Zahl("JAHR", RSPaket::Feldart::Integer, 2),
+                     Zahl("METHODE", RSPaket::Feldart::Integer, 2),
                      Text("FORMEL", 80),
-                     Zahl("OPTIONEN", Feldart::Float, 8)};
+                     Zahl("OPTIONEN", RSPaket::Feldart::Float, 8)};
     for (const auto& Name : Variablennamen()) {
-        Paket.Spalten.push_back(Zahl(Name, Feldart::Float, 8));
+        Paket.Spalten.push_back(Zahl(Name, RSPaket::Feldart::Float, 8));
     }
     for (int I = 0; I < Zeilenzahl; ++I) {
-        TZeile Zeile{0,
-                     {static_cast<double>(I + 1), std::int64_t{I % 60 + 1}, std::string("AK 13/14"),
-                      std::string("4x50m Hindernisstaffel der Br\xFC"
-                                  "cke"),
-                      std::string("RW"), std::int64_t{2014}, std::int64_t{1},
-                      std::string("<quadratisch-lineare Berechnungsformel>"), 0.0}};
+        RSPaket::TZeile Zeile{0,
+                              {static_cast<double>(I + 1), std::int64_t{I % 60 + 1},
+                               std::string("AK 13/14"),
+                               std::string("4x50m Hindernisstaffel der Br\xFC"
+                                           "cke"),
+                               std::string("RW"), std::int64_t{2014}, std::int64_t{1},
+                               std::string("<quadratisch-lineare Berechnungsformel>"), 0.0}};
         for (int V = 0; V < 18; ++V) {
             Zeile.Werte.emplace_back(V < 2 ? 3190.0 + I : 0.0);
         }
         Paket.Zeilen.push_back(std::move(Zeile));
     }
-    return PaketSchreiben(Paket);
+    return RSPaket::PaketSchreiben(Paket);
 }
 
 void LesenUndDurchlaufen(benchmark::State& Zustand) {
     const auto Bytes = TabellenPaket();
     const auto Variablen = Variablennamen();
     for (auto _ : Zustand) {
-        TClientDataSet Datenmenge;
+        RSPaket::TClientDataSet Datenmenge;
         Datenmenge.LoadFromBytes(Bytes);
         for (Datenmenge.First(); !Datenmenge.Eof(); Datenmenge.Next()) {
             benchmark::DoNotOptimize(Datenmenge.FeldAlsInteger("SORTNR"));
@@ -88,7 +89,7 @@ void LesenUndDurchlaufen(benchmark::State& Zustand) {
 void NurLesen(benchmark::State& Zustand) {
     const auto Bytes = TabellenPaket();
     for (auto _ : Zustand) {
-        benchmark::DoNotOptimize(PaketLesen(Bytes));
+        benchmark::DoNotOptimize(RSPaket::PaketLesen(Bytes));
     }
 }
 

@@ -5,7 +5,7 @@
 #include "paket/Textkodierung.h"
 #include "ranking/Rangliste.h"
 #include "ranking/Wertungsgruppe.h"
-#include "ranking/pdf/PdfDruck.h"
+#include "ranking/druck/PdfDruck.h"
 #include "table/TabelleLaden.h"
 
 #include <benchmark/benchmark.h>
@@ -14,8 +14,8 @@
 
 namespace {
 
-const RSDisziplinen::TDisziplinenListe& Liste() {
-    static const RSDisziplinen::TDisziplinenListe Geladen = RSTabelle::DisziplinenLadenSortiert({});
+const RSBerechnung::TDisziplinenListe& Liste() {
+    static const RSBerechnung::TDisziplinenListe Geladen = RSTabelle::DisziplinenLadenSortiert({});
     return Geladen;
 }
 
@@ -39,13 +39,13 @@ std::string ErgebnislisteErzeugen(std::size_t Zeilen) {
         const std::string Name = "Name " + std::to_string(Nummer);
         const std::string Gliederung = "DLRG Ortsgruppe " + std::to_string(Nummer % 97);
         const char* Geschlecht = Nummer % 2 == 0 ? ";w;" : ";m;";
-        for (const RSDisziplinen::TDisziplin* Disziplin : Gruppe.Disziplinen) {
+        for (const RSBerechnung::TDisziplin* Disziplin : Gruppe.Disziplinen) {
             if (Geschrieben == Zeilen) {
                 break;
             }
             const int Hundertstel = Zeit(Zufall);
             Text += Name + ';' + Gliederung + Geschlecht +
-                    RSTabelle::Utf16ZuUtf8(Disziplin->BezeichnungLang()) + ';';
+                    RSPaket::Utf16ZuUtf8(Disziplin->BezeichnungLang()) + ';';
             Text += ++Geschrieben % 50 == 0
                         ? std::string("DQ")
                         : std::to_string(Hundertstel / 6000) + ':' +

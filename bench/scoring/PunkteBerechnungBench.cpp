@@ -7,7 +7,7 @@
 
 namespace {
 
-using RSDisziplinen::TDisziplin;
+using RSBerechnung::TDisziplin;
 
 TDisziplin Disziplin(std::int32_t BerechnungsArt, std::int32_t V1, std::int32_t V2) {
     TDisziplin Ergebnis;

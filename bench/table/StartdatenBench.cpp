@@ -11,9 +11,9 @@ namespace {
 void StartdatenLaden(benchmark::State& State, const std::filesystem::path& Datei) {
     const std::filesystem::path Programm = "/nicht/vorhanden/tessaro";
     for (auto _ : State) {
-        RSDisziplinen::TDisziplinenListe Liste;
+        RSBerechnung::TDisziplinenListe Liste;
         RSTabelle::DisziplinenLaden(Liste, Datei, Programm);
-        Liste.Sort(RSDisziplinen::DisziplinenVergleich);
+        Liste.Sort(RSBerechnung::DisziplinenVergleich);
         benchmark::DoNotOptimize(Liste.Count());
     }
 }

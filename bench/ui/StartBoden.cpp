@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 
+namespace RSFenster {
 namespace {
 
 // The chooser's items made when asked for, as the window's model does, from the fixed texts.
@@ -72,7 +73,8 @@ private:
 };
 
 } // namespace
+} // namespace RSFenster
 
 int main(int argc, char* argv[]) {
-    return BisZurErstenMalung<TBodenFenster>(argc, argv);
+    return BisZurErstenMalung<RSFenster::TBodenFenster>(argc, argv);
 }

@@ -3,5 +3,5 @@
 #include "ui/PktMain.h"
 
 int main(int argc, char* argv[]) {
-    return BisZurErstenMalung<TTessaroMainForm>(argc, argv);
+    return BisZurErstenMalung<RSFenster::TTessaroMainForm>(argc, argv);
 }

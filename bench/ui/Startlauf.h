@@ -9,7 +9,7 @@
 
 template <typename TFenster> int BisZurErstenMalung(int argc, char* argv[]) {
     QApplication Anwendung(argc, argv);
-    AnwendungEinrichten();
+    RSFenster::AnwendungEinrichten();
     TFenster Fenster;
     TErsteMalung Beobachter;
     Fenster.installEventFilter(&Beobachter);

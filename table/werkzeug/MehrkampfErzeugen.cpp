@@ -111,7 +111,7 @@ std::vector<TEintrag> EintraegeLesen(std::string_view Inhalt) {
 std::string Literal(const std::string& Utf8) {
     std::ostringstream Text;
     Text << "u\"";
-    for (const char16_t Zeichen : RSTabelle::Utf8ZuUtf16(Utf8)) {
+    for (const char16_t Zeichen : RSPaket::Utf8ZuUtf16(Utf8)) {
         if (Zeichen >= 0x20 && Zeichen < 0x7F && Zeichen != u'"' && Zeichen != u'\\') {
             Text << static_cast<char>(Zeichen);
         } else {

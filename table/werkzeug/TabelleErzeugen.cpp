@@ -60,9 +60,9 @@ int main(int argc, char* argv[]) {
                      "<ausgabe.cpp|ausgabe.cds>\n";
         return 2;
     }
-    RSTabelle::TPaket Paket = RSTabelle::LeeresTabellenPaket();
+    RSPaket::TPaket Paket = RSTabelle::LeeresTabellenPaket();
     if (Stand) {
-        RSTabelle::TabellenTextSetzen(Paket, "STAND", *Stand);
+        RSPaket::TabellenTextSetzen(Paket, "STAND", *Stand);
     }
     for (const char* Quelle : Argumente.subspan(1, Argumente.size() - 2)) {
         try {
@@ -75,7 +75,7 @@ int main(int argc, char* argv[]) {
     if (!Quelltext) {
         RSTabelle::ZeilenInFensterfolge(Paket);
     }
-    const std::vector<std::uint8_t> Bytes = RSTabelle::PaketSchreiben(Paket);
+    const std::vector<std::uint8_t> Bytes = RSPaket::PaketSchreiben(Paket);
     try {
         RSTabelle::WerkzeugDateiSchreiben(Argumente.back(),
                                           Quelltext ? QuelltextErzeugen(Bytes) : AlsText(Bytes));

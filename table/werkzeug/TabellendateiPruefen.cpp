@@ -22,9 +22,9 @@ std::vector<std::string> Befunde(const char* Datei) {
     const std::string Inhalt = RSTabelle::WerkzeugDateiLesen(Datei);
     const auto* Anfang = reinterpret_cast<const std::uint8_t*>(Inhalt.data());
     const std::size_t Aktuelle =
-        RSTabelle::AktuelleZeilen(RSTabelle::PaketLesen(std::span(Anfang, Inhalt.size())))
+        RSTabelle::AktuelleZeilen(RSPaket::PaketLesen(std::span(Anfang, Inhalt.size())))
             .Zeilen.size();
-    const RSDisziplinen::TDisziplinenListe Liste = RSTabelle::DisziplinenLadenSortiert(Datei);
+    const RSBerechnung::TDisziplinenListe Liste = RSTabelle::DisziplinenLadenSortiert(Datei);
     std::vector<std::string> Ergebnis = RSTabelle::InvariantenVerletzungen(Liste);
     if (static_cast<std::size_t>(Liste.Count()) != Aktuelle) {
         Ergebnis.push_back("Geladen " + std::to_string(Liste.Count()) +

@@ -114,7 +114,7 @@ class JsonSchreiberUtf16Test : public testing::TestWithParam<std::u16string> {};
 TEST_P(JsonSchreiberUtf16Test, WritesWhatTheUtf8ConversionGives) {
     std::string Geschrieben;
     RSJson::TJsonSchreiber(Geschrieben).Text(GetParam());
-    EXPECT_EQ(Geschrieben, TJson(RSTabelle::Utf16ZuUtf8(GetParam())).dump());
+    EXPECT_EQ(Geschrieben, TJson(RSPaket::Utf16ZuUtf8(GetParam())).dump());
 }
 
 INSTANTIATE_TEST_SUITE_P(Texte, JsonSchreiberUtf16Test,

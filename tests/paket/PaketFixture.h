@@ -9,7 +9,7 @@
 
 namespace PaketFixture {
 
-using namespace RSTabelle;
+using namespace RSPaket;
 
 TSpalte Ganzzahl16(std::string Name);
 TSpalte Gleitkomma(std::string Name);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace RSTabelle;
+using namespace RSPaket;
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 namespace RSRanglisteTest {
 
-const RSDisziplinen::TDisziplinenListe& Eingebaut() {
-    static const RSDisziplinen::TDisziplinenListe Liste = RSTabelle::DisziplinenLadenSortiert({});
+const RSBerechnung::TDisziplinenListe& Eingebaut() {
+    static const RSBerechnung::TDisziplinenListe Liste = RSTabelle::DisziplinenLadenSortiert({});
     return Liste;
 }
 
@@ -15,8 +15,8 @@ const RSTabelle::TDisziplinenSuche& Suche() {
     return Gesucht;
 }
 
-const RSDisziplinen::TDisziplin& Disziplin(const std::string& Bezeichnung) {
-    const RSDisziplinen::TDisziplin* Gefunden = Suche().Finden(Bezeichnung);
+const RSBerechnung::TDisziplin& Disziplin(const std::string& Bezeichnung) {
+    const RSBerechnung::TDisziplin* Gefunden = Suche().Finden(Bezeichnung);
     if (Gefunden == nullptr) {
         throw std::invalid_argument("keine Disziplin " + Bezeichnung);
     }

@@ -8,10 +8,10 @@
 
 namespace RSRanglisteTest {
 
-const RSDisziplinen::TDisziplinenListe& Eingebaut();
+const RSBerechnung::TDisziplinenListe& Eingebaut();
 const RSTabelle::TDisziplinenSuche& Suche();
 
 // Fails the test when the designation is unknown.
-const RSDisziplinen::TDisziplin& Disziplin(const std::string& Bezeichnung);
+const RSBerechnung::TDisziplin& Disziplin(const std::string& Bezeichnung);
 
 } // namespace RSRanglisteTest

@@ -11,7 +11,7 @@ namespace {
 using RSRanglisteTest::Disziplin;
 
 TEST(PunktetabelleTest, JedeZelleIstDieLangsamsteZeitFuerDiePunkte) {
-    const std::vector<const RSDisziplinen::TDisziplin*> Disziplinen = {
+    const std::vector<const RSBerechnung::TDisziplin*> Disziplinen = {
         &Disziplin("RW2014 -E- AK 12 * 50m Hindernisschwimmen"),
         &Disziplin("RW1995 -E- 50m kombiniertes Schnell- und Rückenschwimmen")};
 
@@ -27,7 +27,7 @@ TEST(PunktetabelleTest, JedeZelleIstDieLangsamsteZeitFuerDiePunkte) {
     EXPECT_EQ(Tabelle.Zeiten[2][1][0], 4009);
     for (std::size_t Spalte = 0; Spalte < Disziplinen.size(); ++Spalte) {
         for (const bool Weiblich : {true, false}) {
-            const RSDisziplinen::TZielzeiten Ziel(*Disziplinen[Spalte], Weiblich, 0);
+            const RSBerechnung::TZielzeiten Ziel(*Disziplinen[Spalte], Weiblich, 0);
             for (std::size_t Zeile = 0; Zeile < Tabelle.Punkte.size(); ++Zeile) {
                 EXPECT_EQ(Tabelle.Zeiten[Zeile][Spalte][Weiblich ? 0 : 1],
                           Ziel.LangsamsteZeit(Tabelle.Punkte[Zeile]));
@@ -37,7 +37,7 @@ TEST(PunktetabelleTest, JedeZelleIstDieLangsamsteZeitFuerDiePunkte) {
 }
 
 TEST(PunktetabelleTest, StrafpunkteUndUnerreichbarePunkte) {
-    const std::vector<const RSDisziplinen::TDisziplin*> Hindernis = {
+    const std::vector<const RSBerechnung::TDisziplin*> Hindernis = {
         &Disziplin("RW2014 -E- AK 12 * 50m Hindernisschwimmen")};
     const auto Mit = RSRangliste::PunktetabelleBerechnen(Hindernis, 90000, 90000, 1, 2);
     // 900.72 at 0:35,00 without penalty; two penalty points ask for a faster time.

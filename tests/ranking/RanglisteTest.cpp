@@ -31,7 +31,7 @@ TStart Start(std::string Name, const std::string& Bezeichnung, std::optional<std
 
 // Points as the window shows them for this discipline and time.
 std::int32_t Fensterpunkte(const std::string& Bezeichnung, std::int32_t Zeit, bool Weiblich) {
-    const RSDisziplinen::TErgebnis Ergebnis = ErgebnisBerechnen(Disziplin(Bezeichnung), Zeit, 0);
+    const RSBerechnung::TErgebnis Ergebnis = ErgebnisBerechnen(Disziplin(Bezeichnung), Zeit, 0);
     return Weiblich ? Ergebnis.PunkteW : Ergebnis.PunkteM;
 }
 

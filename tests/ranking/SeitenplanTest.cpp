@@ -1,5 +1,5 @@
 // Page rules of printed lists, on plain heights: where sections start and how tables continue.
-#include "ranking/pdf/Seitenplan.h"
+#include "ranking/druck/Seitenplan.h"
 
 #include <gtest/gtest.h>
 

@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
         TTextFall{"RW1988 -M- 3x50m Rettungsstaffel", u"RW1988 -M-"}));
 
 TEST(WertungsgruppenTest, GruppenInDerReihenfolgeDesFenstersMitIhrenDisziplinen) {
-    const std::vector<const RSDisziplinen::TDisziplin*> Gemischt = {
+    const std::vector<const RSBerechnung::TDisziplin*> Gemischt = {
         &Disziplin("RW1995 -E- 50m kombiniertes Schnell- und Rückenschwimmen"),
         &Disziplin("RW2014 -E- AK 12 * 50m Flossenschwimmen"),
         &Disziplin("RW2014 -M- AK 12 * 4x25m Hindernisstaffel"),

@@ -5,8 +5,8 @@
 
 namespace {
 
-using RSDisziplinen::TBerechnungsVariablen;
-using RSDisziplinen::TDisziplin;
+using RSBerechnung::TBerechnungsVariablen;
+using RSBerechnung::TDisziplin;
 
 TEST(DisziplinTest, NewRecordIsEmpty) {
     const TDisziplin Record;
@@ -18,8 +18,6 @@ TEST(DisziplinTest, NewRecordIsEmpty) {
     EXPECT_TRUE(Record.Kategorie().empty());
     EXPECT_TRUE(Record.Formel().empty());
     EXPECT_FALSE(Record.Einzeldisziplin());
-    EXPECT_FALSE(Record.Meisterschaftsdisziplin());
-    EXPECT_FALSE(Record.IsSelected());
     for (int Index = 1; Index <= TBerechnungsVariablen::Anzahl; ++Index) {
         EXPECT_EQ(Record.VariablenW(Index), 0) << Index;
         EXPECT_EQ(Record.VariablenM(Index), 0) << Index;

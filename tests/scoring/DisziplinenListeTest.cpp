@@ -10,9 +10,9 @@
 
 namespace {
 
-using RSDisziplinen::DisziplinenVergleich;
-using RSDisziplinen::TDisziplin;
-using RSDisziplinen::TDisziplinenListe;
+using RSBerechnung::DisziplinenVergleich;
+using RSBerechnung::TDisziplin;
+using RSBerechnung::TDisziplinenListe;
 
 TDisziplin Disziplin(std::int32_t Jahr, std::u16string Kategorie, bool Einzeldisziplin,
                      std::int32_t SortNr) {

@@ -6,8 +6,8 @@
 
 namespace {
 
-using RSDisziplinen::DisziplinenVergleich;
-using RSDisziplinen::TDisziplin;
+using RSBerechnung::DisziplinenVergleich;
+using RSBerechnung::TDisziplin;
 
 struct Schluessel {
     std::int32_t Jahr;

@@ -8,9 +8,9 @@
 
 namespace {
 
-using RSDisziplinen::ErgebnisBerechnen;
-using RSDisziplinen::TDisziplin;
-using RSDisziplinen::TErgebnis;
+using RSBerechnung::ErgebnisBerechnen;
+using RSBerechnung::TDisziplin;
+using RSBerechnung::TErgebnis;
 
 TDisziplin Hindernisschwimmen(std::int32_t BerechnungsArt) {
     TDisziplin Disziplin;

@@ -6,7 +6,7 @@
 
 namespace {
 
-using RSDisziplinen::TDisziplin;
+using RSBerechnung::TDisziplin;
 
 // Women and men get different reference values, so a swapped gender shows.
 TDisziplin Disziplin(std::int32_t BerechnungsArt, std::int32_t V1W, std::int32_t V2W,

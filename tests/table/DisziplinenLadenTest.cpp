@@ -15,11 +15,11 @@
 namespace TabellenTest {
 namespace {
 
-using RSDisziplinen::TDisziplin;
-using RSDisziplinen::TDisziplinenListe;
+using RSBerechnung::TDisziplin;
+using RSBerechnung::TDisziplinenListe;
+using RSPaket::TDatenmengenFehler;
+using RSPaket::TPaket;
 using RSTabelle::DisziplinenLaden;
-using RSTabelle::TDatenmengenFehler;
-using RSTabelle::TPaket;
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool MitAddressSanitizer = true;
@@ -82,8 +82,6 @@ TEST_F(DisziplinenLadenTest, GueltigeSeitendateiLiefertGenauIhreZeilenMitAllenFe
         EXPECT_EQ(Disziplin.BerechnungsArt(), 1);
         EXPECT_EQ(Disziplin.Formel(), u"<quadratisch-lineare Berechnungsformel>");
         EXPECT_TRUE(Disziplin.Einzeldisziplin());
-        EXPECT_FALSE(Disziplin.Meisterschaftsdisziplin());
-        EXPECT_FALSE(Disziplin.IsSelected());
         for (int Index = 1; Index <= 9; ++Index) {
             EXPECT_EQ(Disziplin.VariablenW(Index), 100 * Index + Nummer) << Index;
             EXPECT_EQ(Disziplin.VariablenM(Index), 1000 * Index + Nummer) << Index;
@@ -105,10 +103,9 @@ TEST_F(DisziplinenLadenTest, NeueDisziplinenKommenHinterDieVorhandenen) {
 
 TEST_F(DisziplinenLadenTest, NurAktuelleZeilenWerdenZuDisziplinen) {
     TPaket Paket = BeispielPaket(5);
-    Paket.Zeilen[1].Status =
-        RSTabelle::Zeilenstatus::Eingefuegt | RSTabelle::Zeilenstatus::Geloescht;
-    Paket.Zeilen[2].Status = RSTabelle::Zeilenstatus::Eingefuegt;
-    Paket.Zeilen[3].Status = RSTabelle::Zeilenstatus::Frei;
+    Paket.Zeilen[1].Status = RSPaket::Zeilenstatus::Eingefuegt | RSPaket::Zeilenstatus::Geloescht;
+    Paket.Zeilen[2].Status = RSPaket::Zeilenstatus::Eingefuegt;
+    Paket.Zeilen[3].Status = RSPaket::Zeilenstatus::Frei;
     PaketSchreiben(Seitendatei(), Paket);
 
     const TDisziplinenListe Liste = Laden();
@@ -137,7 +134,7 @@ TEST_F(DisziplinenLadenTest, SeitendateiNurWennDortEineDateiLiegt) {
          3},
         {"Seitendatei in Textform",
          [this] {
-             const std::string Xml = RSTabelle::PaketAlsXml(BeispielPaket(5));
+             const std::string Xml = RSPaket::PaketAlsXml(BeispielPaket(5));
              DateiSchreiben(Seitendatei(), Xml);
              return std::filesystem::path();
          },
@@ -191,7 +188,7 @@ TEST_F(DisziplinenLadenTest, SeitendateiNurWennDortEineDateiLiegt) {
 struct TUmwandlungsFall {
     std::string Spalte;
     std::string Gespeichert;
-    RSTabelle::TWert Wert;
+    RSPaket::TWert Wert;
     std::function<std::int32_t(const TDisziplin&)> Lesen;
     std::int32_t Erwartet;
 };
@@ -274,8 +271,7 @@ TEST_F(DisziplinenLadenTest, FehlendeSpalteNenntDieErsteInLesereihenfolge) {
 TEST_F(DisziplinenLadenTest, OhneAktuelleZeilenWirdKeineSpalteGelesen) {
     TPaket Paket = BeispielPaket(2);
     SpalteEntfernen(Paket, "NAME");
-    Paket.Zeilen[0].Status =
-        RSTabelle::Zeilenstatus::Eingefuegt | RSTabelle::Zeilenstatus::Geloescht;
+    Paket.Zeilen[0].Status = RSPaket::Zeilenstatus::Eingefuegt | RSPaket::Zeilenstatus::Geloescht;
     Paket.Zeilen.pop_back();
     PaketSchreiben(Seitendatei(), Paket);
 
@@ -299,7 +295,7 @@ TEST_F(DisziplinenLadenTest, OhneIdUndMitWeiterenSpaltenWirdNormalGeladen) {
 
 TEST_F(DisziplinenLadenTest, KleingeschriebeneSpaltennamenLadenWieGrosse) {
     TPaket Paket = BeispielPaket(2);
-    for (RSTabelle::TSpalte& Spalte : Paket.Spalten) {
+    for (RSPaket::TSpalte& Spalte : Paket.Spalten) {
         std::ranges::transform(Spalte.Name, Spalte.Name.begin(), [](char Zeichen) {
             return static_cast<char>(std::tolower(Zeichen));
         });
@@ -334,7 +330,7 @@ TEST_F(DisziplinenLadenTest, UnlesbareSeitendateiMeldetGeschlosseneDatenmenge) {
 // reader holds 3.2 million values.
 std::string NullZeilen() {
     const std::uint32_t Zeilen = 800000;
-    auto Bytes = RSTabelle::PaketSchreiben(
+    auto Bytes = RSPaket::PaketSchreiben(
         {{{"A", 2, 1, 0, {}}, {"B", 2, 1, 0, {}}, {"C", 2, 1, 0, {}}, {"D", 2, 1, 0, {}}}, {}, {}});
     for (std::size_t I = 0; I < 4; ++I) {
         Bytes[14 + I] = static_cast<std::uint8_t>(Zeilen >> (8 * I));
@@ -388,7 +384,7 @@ TEST(DisziplinenLadenOhneDatei, BytesUndPaketGebenDieEingebauteTabelleWieDerPfad
     TDisziplinenListe AusBytes;
     DisziplinenLaden(AusBytes, Eingebaut);
     TDisziplinenListe AusDemPaket;
-    DisziplinenLaden(AusDemPaket, RSTabelle::PaketLesen(Eingebaut));
+    DisziplinenLaden(AusDemPaket, RSPaket::PaketLesen(Eingebaut));
 
     ASSERT_EQ(AusBytes.Count(), EingebauteZeilen);
     ASSERT_EQ(AusDemPaket.Count(), EingebauteZeilen);
@@ -403,7 +399,7 @@ TEST(DisziplinenLadenOhneDatei, BytesUndPaketGebenDieEingebauteTabelleWieDerPfad
 
 TEST(DisziplinenLadenOhneDatei, PaketGibtNurAktuelleZeilenUndMeldetFehlendeSpalten) {
     TPaket Paket = BeispielPaket(3);
-    Paket.Zeilen[1].Status = RSTabelle::Zeilenstatus::Geloescht;
+    Paket.Zeilen[1].Status = RSPaket::Zeilenstatus::Geloescht;
     TDisziplinenListe Liste;
     DisziplinenLaden(Liste, Paket);
     ASSERT_EQ(Liste.Count(), 2);
@@ -425,7 +421,7 @@ TEST(DisziplinenLadenOhneDatei, UnlesbareBytesNennenDenGrundDesLesers) {
     EXPECT_THROW(
         DisziplinenLaden(
             Liste, std::span(reinterpret_cast<const std::uint8_t*>(Text.data()), Text.size())),
-        RSTabelle::TPaketFehler);
+        RSPaket::TPaketFehler);
     EXPECT_EQ(Liste.Count(), 0);
 }
 

@@ -12,8 +12,8 @@
 
 namespace {
 
-using RSDisziplinen::TDisziplin;
-using RSDisziplinen::TDisziplinenListe;
+using RSBerechnung::TDisziplin;
+using RSBerechnung::TDisziplinenListe;
 using Text = std::u16string;
 
 const Text Quadratisch = u"<quadratisch-lineare Berechnungsformel>";
@@ -79,11 +79,11 @@ TEST(EingebautePaket, SpaltenInReihenfolgeMitTypUndBreite) {
         Erwartet.push_back({"VARM" + std::to_string(N), 0x0004, 8, 0});
     }
 
-    const RSTabelle::TPaket Paket = RSTabelle::PaketLesen(RSTabelle::EingebautesPaket());
+    const RSPaket::TPaket Paket = RSPaket::PaketLesen(RSTabelle::EingebautesPaket());
 
     ASSERT_EQ(Paket.Spalten.size(), 27U);
     for (std::size_t Index = 0; Index < Erwartet.size(); ++Index) {
-        const RSTabelle::TSpalte& Spalte = Paket.Spalten[Index];
+        const RSPaket::TSpalte& Spalte = Paket.Spalten[Index];
         const TErwartet& Soll = Erwartet[Index];
         SCOPED_TRACE(Soll.Name);
         EXPECT_EQ(Spalte.Name, Soll.Name);
@@ -95,7 +95,7 @@ TEST(EingebautePaket, SpaltenInReihenfolgeMitTypUndBreite) {
             continue;
         }
         ASSERT_EQ(Spalte.Eigenschaften.size(), 1U);
-        const RSTabelle::TEigenschaft& Width = Spalte.Eigenschaften.front();
+        const RSPaket::TEigenschaft& Width = Spalte.Eigenschaften.front();
         EXPECT_EQ(Width.Name, "WIDTH");
         EXPECT_EQ(Width.Groesse, 2);
         EXPECT_EQ(Width.Typ, 0x0002);
@@ -105,17 +105,17 @@ TEST(EingebautePaket, SpaltenInReihenfolgeMitTypUndBreite) {
 }
 
 TEST(EingebautePaket, LcidUnd754AktuelleZeilenMitDenIdsEinsBis754) {
-    const RSTabelle::TPaket Paket = RSTabelle::PaketLesen(RSTabelle::EingebautesPaket());
+    const RSPaket::TPaket Paket = RSPaket::PaketLesen(RSTabelle::EingebautesPaket());
 
     ASSERT_EQ(Paket.Eigenschaften.size(), 1U);
-    const RSTabelle::TEigenschaft& Lcid = Paket.Eigenschaften.front();
+    const RSPaket::TEigenschaft& Lcid = Paket.Eigenschaften.front();
     EXPECT_EQ(Lcid.Name, "LCID");
     EXPECT_EQ(Lcid.Groesse, 2);
     EXPECT_EQ(Lcid.Typ, 0x0001);
     EXPECT_EQ(Lcid.Wert, (std::vector<std::uint8_t>{0x09, 0x08})); // 2057
     ASSERT_EQ(Paket.Zeilen.size(), 754U);
     std::vector<double> Ids;
-    for (const RSTabelle::TZeile& Zeile : Paket.Zeilen) {
+    for (const RSPaket::TZeile& Zeile : Paket.Zeilen) {
         EXPECT_EQ(Zeile.Status, 0);
         Ids.push_back(std::get<double>(Zeile.Werte.at(0)));
     }
@@ -611,13 +611,13 @@ TEST(EingebauteTabelle, DieSechzehnVorgegebenenZeilen) {
 TEST(EingebauteTabelle, SortiertVonRW2014BisRW1988OhneGleichstand) {
     TDisziplinenListe Liste;
     RSTabelle::DisziplinenLaden(Liste, "/nicht/vorhanden/tessaro.cds", {});
-    Liste.Sort(RSDisziplinen::DisziplinenVergleich);
+    Liste.Sort(RSBerechnung::DisziplinenVergleich);
 
     ASSERT_EQ(Liste.Count(), 754);
     EXPECT_EQ(Liste.Items(0).BezeichnungLang(), u"RW2014 -E- AK 12 * 50m Hindernisschwimmen");
     EXPECT_EQ(Liste.Items(753).BezeichnungLang(), u"RW1988 -M- 3x50m Rettungsstaffel");
     for (int Index = 1; Index < Liste.Count(); ++Index) {
-        EXPECT_EQ(RSDisziplinen::DisziplinenVergleich(Liste.Items(Index - 1), Liste.Items(Index)),
+        EXPECT_EQ(RSBerechnung::DisziplinenVergleich(Liste.Items(Index - 1), Liste.Items(Index)),
                   -1)
             << Index;
     }

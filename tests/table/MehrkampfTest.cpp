@@ -9,7 +9,7 @@
 
 namespace {
 
-using RSDisziplinen::TDisziplin;
+using RSBerechnung::TDisziplin;
 
 TDisziplin Disziplin(std::u16string Kategorie, std::int32_t Jahr, bool Einzel,
                      std::u16string Altersklasse) {

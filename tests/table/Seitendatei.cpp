@@ -12,18 +12,18 @@ using namespace RSTabelle;
 
 namespace {
 
-std::size_t SpaltenIndex(const TPaket& Paket, std::string_view Name) {
-    const auto Treffer = std::ranges::find(Paket.Spalten, Name, &TSpalte::Name);
+std::size_t SpaltenIndex(const RSPaket::TPaket& Paket, std::string_view Name) {
+    const auto Treffer = std::ranges::find(Paket.Spalten, Name, &RSPaket::TSpalte::Name);
     if (Treffer == Paket.Spalten.end()) {
         throw std::invalid_argument("Testpaket ohne Spalte " + std::string(Name));
     }
     return static_cast<std::size_t>(Treffer - Paket.Spalten.begin());
 }
 
-TZeile BeispielZeile(int Nummer) {
-    TZeile Zeile;
+RSPaket::TZeile BeispielZeile(int Nummer) {
+    RSPaket::TZeile Zeile;
     const auto Zahl = [](int Wert) {
-        return TWert{static_cast<double>(Wert)};
+        return RSPaket::TWert{static_cast<double>(Wert)};
     };
     Zeile.Werte = {Zahl(Nummer),
                    std::int64_t{Nummer},
@@ -50,38 +50,39 @@ std::string ZufallsName() {
 
 } // namespace
 
-TPaket BeispielPaket(int Zeilen) {
-    TPaket Paket = LeeresTabellenPaket();
+RSPaket::TPaket BeispielPaket(int Zeilen) {
+    RSPaket::TPaket Paket = LeeresTabellenPaket();
     for (int Nummer = 1; Nummer <= Zeilen; ++Nummer) {
         Paket.Zeilen.push_back(BeispielZeile(Nummer));
     }
     return Paket;
 }
 
-void SpalteEntfernen(TPaket& Paket, std::string_view Name) {
+void SpalteEntfernen(RSPaket::TPaket& Paket, std::string_view Name) {
     const std::size_t Index = SpaltenIndex(Paket, Name);
     const auto Stelle = static_cast<std::ptrdiff_t>(Index);
     Paket.Spalten.erase(Paket.Spalten.begin() + Stelle);
-    for (TZeile& Zeile : Paket.Zeilen) {
+    for (RSPaket::TZeile& Zeile : Paket.Zeilen) {
         Zeile.Werte.erase(Zeile.Werte.begin() + Stelle);
     }
 }
 
-void SpalteUmbenennen(TPaket& Paket, std::string_view Name, std::string NeuerName) {
+void SpalteUmbenennen(RSPaket::TPaket& Paket, std::string_view Name, std::string NeuerName) {
     Paket.Spalten[SpaltenIndex(Paket, Name)].Name = std::move(NeuerName);
 }
 
-void TextspalteEinfuegen(TPaket& Paket, std::size_t Position, std::string_view Name,
+void TextspalteEinfuegen(RSPaket::TPaket& Paket, std::size_t Position, std::string_view Name,
                          const std::string& Text) {
     const auto Stelle = static_cast<std::ptrdiff_t>(Position);
     Paket.Spalten.insert(Paket.Spalten.begin() + Stelle,
                          SpaltenBeschreibung({Name, TSpaltenart::Text, 40}));
-    for (TZeile& Zeile : Paket.Zeilen) {
+    for (RSPaket::TZeile& Zeile : Paket.Zeilen) {
         Zeile.Werte.insert(Zeile.Werte.begin() + Stelle, Text);
     }
 }
 
-void WertSetzen(TPaket& Paket, std::size_t Zeile, std::string_view Spalte, TWert Wert) {
+void WertSetzen(RSPaket::TPaket& Paket, std::size_t Zeile, std::string_view Spalte,
+                RSPaket::TWert Wert) {
     Paket.Zeilen.at(Zeile).Werte.at(SpaltenIndex(Paket, Spalte)) = std::move(Wert);
 }
 
@@ -110,8 +111,9 @@ void TOrdnerTest::DateiSchreiben(const std::filesystem::path& Datei,
     ASSERT_TRUE(Ausgabe.good()) << Datei;
 }
 
-void TOrdnerTest::PaketSchreiben(const std::filesystem::path& Datei, const TPaket& Paket) const {
-    const std::vector<std::uint8_t> Bytes = RSTabelle::PaketSchreiben(Paket);
+void TOrdnerTest::PaketSchreiben(const std::filesystem::path& Datei,
+                                 const RSPaket::TPaket& Paket) const {
+    const std::vector<std::uint8_t> Bytes = RSPaket::PaketSchreiben(Paket);
     DateiSchreiben(Datei,
                    std::string_view(reinterpret_cast<const char*>(Bytes.data()), Bytes.size()));
 }

@@ -13,15 +13,15 @@ namespace TabellenTest {
 
 // Rows numbered i = 1, 2, …: ID i, SORTNR i, AK "AK 12", NAME "Rückenlage i", KATEGORIE "RW",
 // JAHR 2030, METHODE 1, the method-1 formula, OPTIONEN 0, VARWn = 100·n + i, VARMn = 1000·n + i.
-RSTabelle::TPaket BeispielPaket(int Zeilen);
+RSPaket::TPaket BeispielPaket(int Zeilen);
 
-void SpalteEntfernen(RSTabelle::TPaket& Paket, std::string_view Name);
-void SpalteUmbenennen(RSTabelle::TPaket& Paket, std::string_view Name, std::string NeuerName);
+void SpalteEntfernen(RSPaket::TPaket& Paket, std::string_view Name);
+void SpalteUmbenennen(RSPaket::TPaket& Paket, std::string_view Name, std::string NeuerName);
 // Inserts a text column at Position with the same text in every row.
-void TextspalteEinfuegen(RSTabelle::TPaket& Paket, std::size_t Position, std::string_view Name,
+void TextspalteEinfuegen(RSPaket::TPaket& Paket, std::size_t Position, std::string_view Name,
                          const std::string& Text);
-void WertSetzen(RSTabelle::TPaket& Paket, std::size_t Zeile, std::string_view Spalte,
-                RSTabelle::TWert Wert);
+void WertSetzen(RSPaket::TPaket& Paket, std::size_t Zeile, std::string_view Spalte,
+                RSPaket::TWert Wert);
 
 class TOrdnerTest : public ::testing::Test {
 protected:
@@ -36,7 +36,7 @@ protected:
     std::filesystem::path Programm() const;
     std::filesystem::path Seitendatei() const;
     void DateiSchreiben(const std::filesystem::path& Datei, std::string_view Inhalt) const;
-    void PaketSchreiben(const std::filesystem::path& Datei, const RSTabelle::TPaket& Paket) const;
+    void PaketSchreiben(const std::filesystem::path& Datei, const RSPaket::TPaket& Paket) const;
 
     std::filesystem::path Ordner;
 };

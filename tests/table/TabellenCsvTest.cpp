@@ -9,11 +9,11 @@
 namespace TabellenTest {
 namespace {
 
+using RSPaket::TPaket;
+using RSPaket::TWert;
 using RSTabelle::TabellenCsvLesen;
 using RSTabelle::TabellenCsvSchreiben;
-using RSTabelle::TPaket;
 using RSTabelle::TTabellenCsvFehler;
-using RSTabelle::TWert;
 
 const std::string Kopf =
     "JAHR,KATEGORIE,OPTIONEN,SORTNR,AK,NAME,METHODE,FORMEL,VARW1,VARM1,VARW2,VARM2,QUELLE";
@@ -23,7 +23,7 @@ const std::string Zeile2 = "2014,RW,1,46,AK 280+,4x25m Rückenlage ohne Armtäti
                            "<quadratisch-lineare Berechnungsformel>,13358,11004,0,0,vorgabe";
 
 std::vector<std::uint8_t> Bytes(const TPaket& Paket) {
-    return RSTabelle::PaketSchreiben(Paket);
+    return RSPaket::PaketSchreiben(Paket);
 }
 
 std::string Ersetzt(std::string Text, char Alt, char Neu) {
@@ -181,7 +181,7 @@ TEST(TabellenCsvLesen, FehlerNennenZeileUndSpalte) {
 TEST(TabellenCsvSchreiben, AktuelleZeilenMitAllen27SpaltenUndZitatenWoNoetig) {
     TPaket Paket = BeispielPaket(3);
     SpalteEntfernen(Paket, "ID");
-    Paket.Zeilen[1].Status = RSTabelle::Zeilenstatus::Geloescht;
+    Paket.Zeilen[1].Status = RSPaket::Zeilenstatus::Geloescht;
     WertSetzen(Paket, 0, "NAME", std::string("Staffel \"A\", lang"));
     WertSetzen(Paket, 0, "AK", std::monostate{});
     WertSetzen(Paket, 2, "VARW1", 3190.5);
@@ -207,7 +207,7 @@ TEST(TabellenCsvSchreiben, PaketOhneEineGelesenSpalteWirdAbgelehnt) {
 
 TEST(TabellenCsv, EingebautesPaketUeberstehtAusgabeUndEinlesenBytegleich) {
     const auto Eingebaut = RSTabelle::EingebautesPaket();
-    const std::string Csv = TabellenCsvSchreiben(RSTabelle::PaketLesen(Eingebaut));
+    const std::string Csv = TabellenCsvSchreiben(RSPaket::PaketLesen(Eingebaut));
 
     EXPECT_EQ(Bytes(TabellenCsvLesen(Csv)),
               std::vector<std::uint8_t>(Eingebaut.begin(), Eingebaut.end()));

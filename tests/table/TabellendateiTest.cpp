@@ -17,8 +17,8 @@
 
 namespace {
 
-using RSDisziplinen::TDisziplin;
-using RSDisziplinen::TDisziplinenListe;
+using RSBerechnung::TDisziplin;
+using RSBerechnung::TDisziplinenListe;
 
 const std::filesystem::path Tabellendatei = TESSARO_TABELLENDATEI;
 
@@ -49,7 +49,7 @@ std::vector<std::vector<std::string>> Quellzeilen() {
 }
 
 std::vector<std::string> AlsFelder(const TDisziplin& D) {
-    using RSTabelle::Utf16ZuUtf8;
+    using RSPaket::Utf16ZuUtf8;
     return {std::to_string(D.Jahr()),           Utf16ZuUtf8(D.Kategorie()),
             D.Einzeldisziplin() ? "0" : "1",    std::to_string(D.SortNr()),
             Utf16ZuUtf8(D.Altersklasse()),      Utf16ZuUtf8(D.Bezeichnung()),
@@ -79,7 +79,7 @@ TEST(Tabellendatei, HaeltDieZeilenBeiderQuellenInFensterreihenfolge) {
             EXPECT_EQ(D.VariablenM(Variable), 0) << "Zeile " << Index + 1;
         }
         if (Index > 0) {
-            EXPECT_LT(RSDisziplinen::DisziplinenVergleich(Liste.Items(Index - 1), D), 0)
+            EXPECT_LT(RSBerechnung::DisziplinenVergleich(Liste.Items(Index - 1), D), 0)
                 << "Zeile " << Index + 1;
         }
     }
@@ -94,12 +94,12 @@ std::vector<std::uint8_t> Dateiinhalt() {
 }
 
 TEST(Tabellendatei, JedeZeileAktuellMitEigenerId) {
-    const RSTabelle::TPaket Paket = RSTabelle::PaketLesen(Dateiinhalt());
+    const RSPaket::TPaket Paket = RSPaket::PaketLesen(Dateiinhalt());
 
     ASSERT_EQ(Paket.Zeilen.size(), 2082U);
     ASSERT_EQ(Paket.Spalten.front().Name, "ID");
     std::set<double> Ids;
-    for (const RSTabelle::TZeile& Zeile : Paket.Zeilen) {
+    for (const RSPaket::TZeile& Zeile : Paket.Zeilen) {
         EXPECT_EQ(Zeile.Status, 0);
         Ids.insert(std::get<double>(Zeile.Werte.front()));
     }
@@ -108,7 +108,7 @@ TEST(Tabellendatei, JedeZeileAktuellMitEigenerId) {
 
 // The state of the sources that the build names, never the day of the build.
 TEST(Tabellendatei, NenntDenStandDerQuellen) {
-    EXPECT_EQ(RSTabelle::TabellenText(Dateiinhalt(), "STAND"), TESSARO_TABELLE_STAND);
+    EXPECT_EQ(RSPaket::TabellenText(Dateiinhalt(), "STAND"), TESSARO_TABELLE_STAND);
 }
 
 const TDisziplinenListe& Sortiert() {

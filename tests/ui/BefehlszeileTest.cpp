@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+namespace RSFenster {
 namespace {
 
 struct TAufruffall {
@@ -45,3 +46,4 @@ TEST(Befehlszeile, HinweisNurFuerEineFehlendeTabellendatei) {
 }
 
 } // namespace
+} // namespace RSFenster

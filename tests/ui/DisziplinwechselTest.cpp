@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+namespace RSFenster {
 namespace {
 
 // Reference values and points of the named rows, as the discipline table and the formulas give
@@ -96,3 +97,4 @@ TEST(Disziplinwechsel, BehaeltStrafpunkte) {
 }
 
 } // namespace
+} // namespace RSFenster

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QPushButton>
 
+namespace RSFenster {
 namespace {
 
 // Records the request instead of starting a viewer.
@@ -45,3 +46,4 @@ TEST(InfosBtn, OeffnetDasDokumentNebenDemProgramm) {
 }
 
 } // namespace
+} // namespace RSFenster

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace RSFenster {
+
 template <typename TWidget> TWidget* Steuerelement(const QWidget& Fenster, const char* Name) {
     auto* Widget = Fenster.findChild<TWidget*>(QLatin1String(Name));
     EXPECT_NE(Widget, nullptr) << Name;
@@ -22,3 +24,5 @@ template <typename TFenster = TTessaroMainForm> std::unique_ptr<TFenster> Aktive
     EXPECT_TRUE(QTest::qWaitForWindowActive(Fenster.get()));
     return Fenster;
 }
+
+} // namespace RSFenster

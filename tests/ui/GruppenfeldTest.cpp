@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QImage>
 
+namespace RSFenster {
 namespace {
 
 // The group box's own drawing, without background and controls: frame line and caption.
@@ -89,3 +90,4 @@ INSTANTIATE_TEST_SUITE_P(Gruppen, GruppenfeldTest,
                          testing::Values("GroupBox1", "GroupBox2", "GroupBox3"));
 
 } // namespace
+} // namespace RSFenster

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+namespace RSFenster {
 namespace {
 
 struct Suchfall {
@@ -80,3 +81,4 @@ TEST(InfoDokument, FolgtVerknuepfungenUndUebergehtTote) {
 }
 
 } // namespace
+} // namespace RSFenster

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 
+namespace RSFenster {
 namespace {
 
 struct Formatfall {
@@ -47,3 +48,4 @@ TEST(Punkteformat, FolgtDemVoreingestelltenLocale) {
 }
 
 } // namespace
+} // namespace RSFenster

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <fstream>
 
+namespace RSFenster {
 namespace {
 
 // A side file that holds no table packet, removed again however the test ends.
@@ -104,3 +105,4 @@ TEST(Seitendatei, OhneSeitendateiDieEingebauteTabelle) {
 }
 
 } // namespace
+} // namespace RSFenster

@@ -17,6 +17,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+namespace RSFenster {
 namespace {
 
 QString Text(const QWidget& Fenster, const char* Name) {
@@ -425,3 +426,4 @@ TEST(Start, Tabreihenfolge) {
 }
 
 } // namespace
+} // namespace RSFenster

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace RSFenster {
 namespace {
 
 // Time 0:35,00 in the first discipline gives 900,72 points for women and 853,44 for men; each
@@ -141,3 +142,4 @@ TEST(StrafpunkteWert, GanzeZahlSonstMinimum) {
 }
 
 } // namespace
+} // namespace RSFenster

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMessageBox>
 
+namespace RSFenster {
 namespace {
 
 TEST(Tabellendatei, FensterZeigtDieTabelle1988Bis2026) {
@@ -30,3 +31,4 @@ TEST(Tabellendatei, FehlendeDateiGibtDieEingebauteTabelle) {
 }
 
 } // namespace
+} // namespace RSFenster

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <utility>
 
+namespace RSFenster {
 namespace {
 
 // A file with the given content for the lifetime of this object.
@@ -56,3 +57,4 @@ TEST(StartUeberVerweis, TabellendateiNebenDemEchtenProgramm) {
 }
 
 } // namespace
+} // namespace RSFenster

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+namespace RSFenster {
 namespace {
 
 struct Localefall {
@@ -128,3 +129,4 @@ TEST_F(ZeitEditTest, ProgrammatischeAenderungRechnetNeu) {
 }
 
 } // namespace
+} // namespace RSFenster

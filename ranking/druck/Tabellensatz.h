@@ -2,7 +2,7 @@
 // head and rows, and drawing them. Lengths are in the paint device's units.
 #pragma once
 
-#include "ranking/pdf/Druckdokument.h"
+#include "ranking/druck/Druckdokument.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -1,8 +1,8 @@
-#include "cli/PdfAusgabe.h"
+#include "cli/DruckModul.h"
 
 #include "cli/Fehler.h"
 #include "cli/Programmpfad.h"
-#include "ranking/pdf/PdfModul.h"
+#include "ranking/druck/PdfModul.h"
 
 #include <array>
 #include <ctime>
@@ -15,13 +15,13 @@ namespace RSKommandozeile {
 namespace {
 
 // The module lies at the same place relative to the executable in the build folder and where
-// it is installed (RSPUNKTE_PDF_MODUL, e.g. "../x86_64-linux-gnu/tessaro/rspunkte-pdf.so").
+// it is installed (TESSARO_DRUCK_MODUL, e.g. "../x86_64-linux-gnu/tessaro/tessaro-druck.so").
 std::filesystem::path ModulPfad() {
     const std::filesystem::path Programm = EchterProgrammpfad();
     if (Programm.empty()) {
         throw TEingabeFehler("PDF-Ausgabe nicht möglich: der Ort von rspunkte ist unbekannt.");
     }
-    return (Programm.parent_path() / RSPUNKTE_PDF_MODUL).lexically_normal();
+    return (Programm.parent_path() / TESSARO_DRUCK_MODUL).lexically_normal();
 }
 
 const RSDruck::TPdfModul& ModulLaden() {

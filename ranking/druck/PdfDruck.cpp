@@ -1,7 +1,7 @@
-#include "ranking/pdf/PdfDruck.h"
+#include "ranking/druck/PdfDruck.h"
 
-#include "ranking/pdf/Seitenplan.h"
-#include "ranking/pdf/Tabellensatz.h"
+#include "ranking/druck/Seitenplan.h"
+#include "ranking/druck/Tabellensatz.h"
 
 #include <QBuffer>
 #include <QByteArray>

@@ -1,4 +1,4 @@
-#include "ranking/pdf/Tabellensatz.h"
+#include "ranking/druck/Tabellensatz.h"
 
 #include <QColor>
 #include <QPen>

@@ -1,7 +1,7 @@
 // The PDF writer as a module of its own: rspunkte loads it with dlopen only when it prints.
-#include "ranking/pdf/PdfModul.h"
+#include "ranking/druck/PdfModul.h"
 
-#include "ranking/pdf/PdfDruck.h"
+#include "ranking/druck/PdfDruck.h"
 
 namespace {
 

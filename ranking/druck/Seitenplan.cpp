@@ -1,4 +1,4 @@
-#include "ranking/pdf/Seitenplan.h"
+#include "ranking/druck/Seitenplan.h"
 
 #include <algorithm>
 #include <numeric>

@@ -2,7 +2,7 @@
 // so that commands which print nothing start without loading Qt.
 #pragma once
 
-#include "ranking/pdf/Druckdokument.h"
+#include "ranking/druck/Druckdokument.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // tool loads only when a command prints: every other command starts without loading Qt.
 #pragma once
 
-#include "ranking/pdf/Druckdokument.h"
+#include "ranking/druck/Druckdokument.h"
 
 #include <cstdint>
 #include <string>

@@ -3,7 +3,7 @@
 // else landscape, else a smaller type until it fits.
 #pragma once
 
-#include "ranking/pdf/Druckdokument.h"
+#include "ranking/druck/Druckdokument.h"
 
 #include <string>
 
