@@ -86,6 +86,8 @@ function punkteZeigen() {
     el('sp-hinweis').textContent = e.sp_hinweis;
     el('sp-grund').textContent = e.strafpunkte < 0 ? 'Negative Strafpunkte ergeben 0 Punkte.' : '';
   }
+  // The first answer on screen: the points, or their dashes while no time is typed, with V1 and
+  // the formula.
   if (performance.getEntriesByName('tessaro-erste-punkte').length === 0) {
     performance.mark('tessaro-erste-punkte');
   }
