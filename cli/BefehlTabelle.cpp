@@ -22,6 +22,7 @@ struct TTabellenOptionen {
     std::string Eingabe;
     std::vector<std::string> Quellen;
     std::string Ausgabe;
+    std::string Stand;
     bool Csv = false;
     bool Xml = false;
     bool Cds = false;
@@ -51,7 +52,7 @@ void TabelleBauen(const TTabellenOptionen& Optionen) {
                                                      Optionen.Quellen.end());
     std::vector<std::uint8_t> Bytes;
     try {
-        Bytes = RSTabelle::TabellendateiBauen(Quellen);
+        Bytes = RSTabelle::TabellendateiBauen(Quellen, Optionen.Stand);
     } catch (const RSTabelle::TTabellenCsvFehler& Fehler) {
         throw TEingabeFehler(Fehler.what());
     }
@@ -119,6 +120,10 @@ void BauenAnlegen(CLI::App& Tabelle, const std::shared_ptr<TTabellenOptionen>& O
     Befehl->add_option("-o,--ausgabe", Optionen->Ausgabe, "Zieldatei (.cds)")
         ->type_name("DATEI")
         ->required();
+    Befehl
+        ->add_option("--stand", Optionen->Stand,
+                     "Stand der Werte, z. B. 2026-12-17; die Webseite zeigt ihn neben den Jahren")
+        ->type_name("TEXT");
     Befehl->callback([Optionen] { TabelleBauen(*Optionen); });
 }
 

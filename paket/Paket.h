@@ -5,9 +5,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -99,5 +101,12 @@ struct TZeilenzahlen {
 TZeilenzahlen ZeilenZaehlen(std::span<const std::uint8_t> Bytes);
 std::vector<std::uint8_t> PaketSchreiben(const TPaket& Paket);
 std::string PaketAlsXml(const TPaket& Paket);
+
+// A table property that holds text, such as the state of a table's sources ("STAND"): set on a
+// packet (replacing a property of that name), and read from a packet's bytes, of which only the
+// part before the rows is read. Empty when there is no such property or it holds no text; a
+// packet that cannot be read throws TPaketFehler.
+void TabellenTextSetzen(TPaket& Paket, std::string_view Name, std::string_view Text);
+std::optional<std::string> TabellenText(std::span<const std::uint8_t> Bytes, std::string_view Name);
 
 } // namespace RSPaket

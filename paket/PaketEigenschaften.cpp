@@ -133,4 +133,12 @@ TEigenschaft TextEigenschaft(std::string Name, std::string_view Text) {
     return Eigenschaft;
 }
 
+void TabellenTextSetzen(TPaket& Paket, std::string_view Name, std::string_view Text) {
+    auto& Eigenschaften = Paket.Eigenschaften;
+    Eigenschaften.erase(std::remove_if(Eigenschaften.begin(), Eigenschaften.end(),
+                                       [Name](const TEigenschaft& E) { return E.Name == Name; }),
+                        Eigenschaften.end());
+    Paket.Eigenschaften.push_back(TextEigenschaft(std::string(Name), Text));
+}
+
 } // namespace RSPaket

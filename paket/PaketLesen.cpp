@@ -330,6 +330,19 @@ TAktuelleZeilen AktuelleZeilenLesen(std::span<const std::uint8_t> Bytes) {
                             : AktuelleZeilenAus(PaketAusXmlLesen(Bytes));
 }
 
+std::optional<std::string> TabellenText(std::span<const std::uint8_t> Bytes,
+                                        std::string_view Name) {
+    TPaket Paket;
+    if (IstBinaer(Bytes)) {
+        TByteLeser Leser(Bytes);
+        MetadatenLesen(Leser, Paket);
+    } else {
+        Paket = PaketAusXmlLesen(Bytes);
+    }
+    const TEigenschaft* Eigenschaft = EigenschaftFinden(Paket.Eigenschaften, Name);
+    return Eigenschaft != nullptr ? EigenschaftText(*Eigenschaft) : std::nullopt;
+}
+
 TZeilenzahlen ZeilenZaehlen(std::span<const std::uint8_t> Bytes) {
     const auto Zeilen = AktuelleZeilenLesen(Bytes);
     return {Zeilen.Gespeichert, Zeilen.Zeilenzahl};

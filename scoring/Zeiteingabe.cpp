@@ -2,6 +2,7 @@
 
 #include "scoring/RSBerechnung.h"
 
+#include <algorithm>
 #include <string>
 
 namespace RSBerechnung {
@@ -72,10 +73,33 @@ std::optional<std::int32_t> HundertstelLesen(std::u16string_view Text) {
     return Stellen == 1 ? *Wert * 10 : *Wert;
 }
 
+bool NurZiffern(std::u16string_view Text) {
+    return !Text.empty() && std::all_of(Text.begin(), Text.end(), IstZiffer);
+}
+
+// Digits as a stopwatch shows them without its marks: mmsshh, read from the right.
+std::optional<std::int32_t> StoppuhrLesen(std::u16string_view Ziffern) {
+    constexpr std::size_t MaxZiffern = 6;
+    const std::optional<std::int32_t> Wert = ZiffernLesen(Ziffern, MaxZiffern);
+    if (!Wert) {
+        return std::nullopt;
+    }
+    const std::int32_t Hundertstel = *Wert % 100;
+    const std::int32_t Sekunden = *Wert / 100 % 100;
+    const std::int32_t Minuten = *Wert / 10000;
+    if (Sekunden >= 60) {
+        return std::nullopt;
+    }
+    return Minuten * 6000 + Sekunden * 100 + Hundertstel;
+}
+
 } // namespace
 
 std::optional<std::int32_t> ZeitTolerantLesen(std::u16string_view Text) {
     Text = OhneRandLeerzeichen(Text);
+    if (NurZiffern(Text)) {
+        return StoppuhrLesen(Text);
+    }
     // Seven digits of seconds already exceed the largest time, so nothing overflows.
     constexpr std::size_t MaxSekundenZiffern = 7;
     std::int32_t Minuten = 0;

@@ -44,6 +44,13 @@ std::string_view Feldname(TEingabefeld Feld) {
 }
 
 std::string Zitat(std::string_view Text) {
+    std::size_t Zeichen = 0;
+    for (std::size_t Stelle = 0; Stelle < Text.size(); ++Stelle) {
+        const bool Folgebyte = (static_cast<unsigned char>(Text[Stelle]) & 0xC0U) == 0x80U;
+        if (!Folgebyte && ++Zeichen > ZitatZeichen) {
+            return "„" + std::string(Text.substr(0, Stelle)) + "…“";
+        }
+    }
     return "„" + std::string(Text) + "“";
 }
 
@@ -94,7 +101,8 @@ TEingabe<std::int32_t> ZeitFreiLesen(std::string_view Text) {
     }
     return Fehler(TEingabefeld::Zeit,
                   "Zeit " + Zitat(Text) +
-                      " ist keine Zeit wie 0:35,50, 35,5 oder 35.50 (höchstens 99:59,99)");
+                      " ist keine Zeit wie 0:35,50, 35,5 oder 3550 (Ziffern wie auf der "
+                      "Stoppuhr; höchstens 99:59,99)");
 }
 
 TEingabe<std::int32_t> PunkteLesen(std::string_view Text) {

@@ -7,6 +7,7 @@
 #include "scoring/RSDisziplinen.h"
 #include "table/TabelleLaden.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -27,7 +28,12 @@ struct TEingabefehler {
 // The value read, or why there is none.
 template <typename TWert> using TEingabe = std::variant<TWert, TEingabefehler>;
 
-// The input as a message quotes it: „…“.
+// A message quotes this many characters of the input at most: enough to recognise it, never a
+// page of pasted text.
+inline constexpr std::size_t ZitatZeichen = 40;
+
+// The input as a message quotes it, „…“: its first ZitatZeichen characters and "…" when it is
+// longer. Broken UTF-8 stays as it is; JSON writers turn it into U+FFFD.
 std::string Zitat(std::string_view Text);
 
 // By long designation or NR, as TDisziplinenSuche finds it.

@@ -20,8 +20,12 @@ RSPaket::TPaket TabellenquellenLesen(std::span<const std::filesystem::path> Quel
     return Paket;
 }
 
-std::vector<std::uint8_t> TabellendateiBauen(std::span<const std::filesystem::path> Quellen) {
+std::vector<std::uint8_t> TabellendateiBauen(std::span<const std::filesystem::path> Quellen,
+                                             std::string_view Stand) {
     RSPaket::TPaket Paket = TabellenquellenLesen(Quellen);
+    if (!Stand.empty()) {
+        RSPaket::TabellenTextSetzen(Paket, "STAND", Stand);
+    }
     ZeilenInFensterfolge(Paket);
     return RSPaket::PaketSchreiben(Paket);
 }

@@ -2,6 +2,7 @@
 
 #include "json/Antworten.h"
 #include "json/Rangliste.h"
+#include "paket/Paket.h"
 #include "paket/Textkodierung.h"
 #include "ranking/Rangliste.h"
 #include "ranking/Wertungsgruppe.h"
@@ -34,6 +35,31 @@ bool Gelesen(RSJson::TJsonSchreiber& Antwort, RSTabelle::TEingabe<TWert> Eingabe
     return true;
 }
 
+// A value of the caller's JSON as the text it stands for: a string as it is, anything else as
+// JSON writes it.
+std::string AlsText(const nlohmann::json& Wert) {
+    return Wert.is_string() ? Wert.get<std::string>() : Wert.dump();
+}
+
+// One discipline's entry of a multi-event sum into Start: its time "m:ss,hh", or an object with
+// "zeit" and "strafpunkte" (a whole number or its text; without it 0). False with the error
+// written to Antwort.
+bool EintragLesen(RSJson::TJsonSchreiber& Antwort, const nlohmann::json& Eintrag,
+                  RSRangliste::TStart& Start) {
+    const bool MitStrafpunkten = Eintrag.is_object();
+    std::int32_t Zeit = 0;
+    if (!Gelesen(Antwort,
+                 RSTabelle::ZeitLesen(
+                     AlsText(MitStrafpunkten ? Eintrag.value("zeit", nlohmann::json()) : Eintrag)),
+                 Zeit)) {
+        return false;
+    }
+    Start.Zeit = Zeit;
+    return !MitStrafpunkten || !Eintrag.contains("strafpunkte") ||
+           Gelesen(Antwort, RSTabelle::StrafpunkteLesen(AlsText(Eintrag["strafpunkte"])),
+                   Start.Strafpunkte);
+}
+
 } // namespace
 
 void Fehler(RSJson::TJsonSchreiber& Antwort, std::string_view Feld, std::string_view Meldung) {
@@ -55,6 +81,13 @@ void TRechner::Laden(RSJson::TJsonSchreiber& Antwort, std::span<const std::uint8
     Liste.Sort(RSBerechnung::DisziplinenVergleich);
     FTabelle = std::make_unique<TTabelle>(std::move(Liste));
     Antwort.ObjektBeginnen().Schluessel("disziplinen").Zahl(FTabelle->Liste.Count());
+    // The packet has been read whole above, so its head reads again.
+    const std::optional<std::string> Stand = RSPaket::TabellenText(Paket, "STAND");
+    if (Stand) {
+        Antwort.Schluessel("stand").Text(*Stand);
+    } else {
+        Antwort.Schluessel("stand").Null();
+    }
     Antwort.ObjektBeenden();
 }
 
@@ -156,12 +189,9 @@ void TRechner::Mehrkampf(RSJson::TJsonSchreiber& Antwort, std::string_view Grupp
                        RSTabelle::Zitat(Gruppe) + ".");
             return;
         }
-        const std::string Text = Wert.is_string() ? Wert.get<std::string>() : Wert.dump();
-        std::int32_t Zeit = 0;
-        if (!Gelesen(Antwort, RSTabelle::ZeitLesen(Text), Zeit)) {
+        if (!EintragLesen(Antwort, Wert, Start)) {
             return;
         }
-        Start.Zeit = Zeit;
         Starts.push_back(std::move(Start));
     }
     const RSRangliste::TRangliste Rangliste = RSRangliste::RanglisteBilden(Starts, std::nullopt);

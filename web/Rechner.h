@@ -24,8 +24,8 @@ void Fehler(RSJson::TJsonSchreiber& Antwort, std::string_view Feld, std::string_
 
 class TRechner {
 public:
-    // Reads a table packet; {"disziplinen": count} or an error for "tabelle". A failed load keeps
-    // the table loaded before.
+    // Reads a table packet; {"disziplinen": count, "stand": the table's STAND property or null}
+    // or an error for "tabelle". A failed load keeps the table loaded before.
     void Laden(RSJson::TJsonSchreiber& Antwort, std::span<const std::uint8_t> Paket);
 
     // All disciplines in the window's order, as "rspunkte disziplinen --json" lists them.
@@ -41,9 +41,10 @@ public:
               std::string_view Strafpunkte) const;
     // The multi-event sum of one competitor: Gruppe as "RW2014 -E- AK 12", Geschlecht "w" or "m",
     // Zeiten a JSON object from discipline (its name in the group, long designation or NR) to
-    // time "m:ss,hh". The group's block as "rspunkte rangliste --json" gives it, with the best N
-    // of the rulebook counted, or an error for "gruppe", "geschlecht", "zeiten", "disziplin" or
-    // "zeit".
+    // time "m:ss,hh", or to {"zeit": "m:ss,hh", "strafpunkte": N} for a start with penalty
+    // points, as a result list's row has them. The group's block as "rspunkte rangliste --json"
+    // gives it, with the best N of the rulebook counted, or an error for "gruppe", "geschlecht",
+    // "zeiten", "disziplin", "zeit" or "strafpunkte".
     void Mehrkampf(RSJson::TJsonSchreiber& Antwort, std::string_view Gruppe,
                    std::string_view Geschlecht, std::string_view Zeiten) const;
     // A time typed in a free field: {"zeit": hundredths, "text": "m:ss,hh"} or an error for "zeit".

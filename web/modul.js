@@ -55,8 +55,13 @@ class TTessaro {
   #puffer = 0; // the arguments of the current call, in the module's memory
   #pufferGroesse = 0;
 
-  constructor(kern) {
+  // The loaded table: {disziplinen: count, stand: the state of its sources as the table file
+  // names it ("2026-12-17"), or null}.
+  tabelle;
+
+  constructor(kern, tabelle) {
     this.#kern = kern;
+    this.tabelle = tabelle;
   }
 
   // A buffer of at least Bytes in the module's memory, kept for the next calls.
@@ -120,7 +125,8 @@ class TTessaro {
   }
 
   // The multi-event sum of one competitor in a group ("RW2014 -E- AK 12"), geschlecht "w" or "m",
-  // zeiten an object from discipline (name in the group, long designation or nr) to "m:ss,hh".
+  // zeiten an object from discipline (name in the group, long designation or nr) to "m:ss,hh",
+  // or to {zeit: "m:ss,hh", strafpunkte: -6 to 9999} for a start with penalty points.
   // Answers the group's block as "rspunkte rangliste --json" prints it: wertung, geschlecht,
   // anzahl_gewertet (the best N that count; null: all), disziplinen, and plaetze with the one
   // competitor's summe and punkte per discipline.
@@ -134,7 +140,8 @@ class TTessaro {
     return this.#rufen('mehrkampf', gruppe, geschlecht, text);
   }
 
-  // A time as people type it ("35,5", "0:35,50", "35.50") -> {zeit: 3550, text: "0:35,50"}.
+  // A time as people type it ("35,5", "0:35,50", "35.50", or digits as on a stopwatch: "3550")
+  // -> {zeit: 3550, text: "0:35,50"}.
   zeitLesen(text) {
     return this.#rufen('zeit_lesen', text);
   }
@@ -168,5 +175,5 @@ export async function laden({ wasm = 'tessaro.wasm', tabelle = 'tessaro.cds' } =
   if (antwort.fehler) {
     throw new Error(antwort.fehler);
   }
-  return new TTessaro(kern);
+  return new TTessaro(kern, antwort);
 }

@@ -1,7 +1,8 @@
 // node bench/web/seite_messen.mjs build/web/web/seite
 // Time from navigation to the first points on the page in Debian's headless chromium: the first
 // visit (nothing cached) and a later one (the service worker serves), 11 runs each; the page
-// marks the moment it has shown its first points ("tessaro-erste-punkte"). Each run opens a new
+// marks the moment it has shown its first answer of the calculator ("tessaro-erste-punkte"): the
+// points of the first discipline, or their dashes while no time is typed, with V1 and formula. Each run opens a new
 // window (nothing cached) and navigates once that window has finished starting (BrowserRuhe.mjs).
 import { createRequire } from 'node:module';
 import path from 'node:path';

@@ -1,7 +1,11 @@
 // Build step: turns table sources (CSV, their rows one after the other) into a table packet,
 // either as the C++ source of the built-in table (rows as the sources give them) or as a table
 // file (rows in the window's order).
-// Usage: tessaro_tabelle_erzeugen <tabelle.csv>... <EingebauteTabelle.cpp | tabelle.cds>
+// Usage: tessaro_tabelle_erzeugen [--stand TEXT] <tabelle.csv>... <EingebauteTabelle.cpp |
+// tabelle.cds>
+// --stand names the state of the sources in the table file's property STAND (the page shows it);
+// it is given by the build, never taken from the clock, so that the same sources give the same
+// bytes. The built-in table has none.
 #include "paket/Paket.h"
 #include "table/Tabellendatei.h"
 #include "table/werkzeug/Werkzeug.h"
@@ -10,6 +14,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <span>
 #include <sstream>
 #include <string>
@@ -42,19 +47,24 @@ std::string AlsText(const std::vector<std::uint8_t>& Bytes) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const std::span<char*> Argumente(argv, static_cast<std::size_t>(argc));
+    std::span<char*> Argumente(argv, static_cast<std::size_t>(argc));
+    std::optional<std::string_view> Stand;
+    if (Argumente.size() >= 3 && std::string_view(Argumente[1]) == "--stand") {
+        Stand = Argumente[2];
+        Argumente = Argumente.subspan(2);
+    }
     const std::string_view Ausgabe = Argumente.size() >= 3 ? Argumente.back() : "";
     const bool Quelltext = Ausgabe.ends_with(".cpp");
     if (!Quelltext && !Ausgabe.ends_with(".cds")) {
-        std::cerr
-            << "Aufruf: tessaro_tabelle_erzeugen <tabelle.csv>... <ausgabe.cpp|ausgabe.cds>\n";
+        std::cerr << "Aufruf: tessaro_tabelle_erzeugen [--stand TEXT] <tabelle.csv>... "
+                     "<ausgabe.cpp|ausgabe.cds>\n";
         return 2;
     }
     const std::vector<std::filesystem::path> Quellen(Argumente.begin() + 1, Argumente.end() - 1);
     try {
         const std::vector<std::uint8_t> Bytes =
             Quelltext ? RSPaket::PaketSchreiben(RSTabelle::TabellenquellenLesen(Quellen))
-                      : RSTabelle::TabellendateiBauen(Quellen);
+                      : RSTabelle::TabellendateiBauen(Quellen, Stand.value_or(""));
         RSTabelle::WerkzeugDateiSchreiben(Argumente.back(),
                                           Quelltext ? QuelltextErzeugen(Bytes) : AlsText(Bytes));
     } catch (const std::exception& Fehler) {

@@ -63,6 +63,24 @@ TEST(PaketSchreiben, JedeWertartUeberlebtDenRundweg) {
               (std::vector<TWert>{std::int64_t{-1}, -2.5, std::monostate{}}));
 }
 
+// A table's text property is set once, however often it is set, and is read from the part before
+// the rows: a packet cut off in its rows still names it.
+TEST(PaketSchreiben, TabellentextOhneDieZeilen) {
+    TPaket Paket{{Text("NAME")},
+                 {{"LCID", 2, Feldart::Integer, {0x09, 0x08}}},
+                 {Zeile({std::string("Hindernisschwimmen")})}};
+    TabellenTextSetzen(Paket, "STAND", "2026-01-01");
+    TabellenTextSetzen(Paket, "STAND", "2026-12-17");
+    auto Bytes = PaketSchreiben(Paket);
+    EXPECT_EQ(PaketLesen(Bytes).Eigenschaften.size(), 2U);
+    Bytes.resize(Bytes.size() - 5);
+    EXPECT_THROW(PaketLesen(Bytes), TPaketFehler);
+    EXPECT_EQ(TabellenText(Bytes, "STAND"), "2026-12-17");
+    EXPECT_EQ(TabellenText(Bytes, "LCID"), std::nullopt);
+    EXPECT_EQ(TabellenText(Bytes, "FEHLT"), std::nullopt);
+    EXPECT_THROW(TabellenText(std::span(Bytes).first(10), "STAND"), TPaketFehler);
+}
+
 // A descriptor holds 31 bytes of a name; FIELDNAME carries the whole name, also past 255 bytes.
 TEST(PaketSchreiben, LangeNamenKommenGanzZurueck) {
     const std::string Stamm(31, 'A');

@@ -88,11 +88,13 @@ TEST(Tabellendatei, HaeltDieZeilenBeiderQuellenInFensterreihenfolge) {
     EXPECT_EQ(Ist, Soll);
 }
 
-TEST(Tabellendatei, JedeZeileAktuellMitEigenerId) {
+std::vector<std::uint8_t> Dateiinhalt() {
     std::ifstream Datei(Tabellendatei, std::ios::binary);
-    const std::string Inhalt{std::istreambuf_iterator<char>(Datei), {}};
-    const RSPaket::TPaket Paket = RSPaket::PaketLesen(
-        std::span(reinterpret_cast<const std::uint8_t*>(Inhalt.data()), Inhalt.size()));
+    return {std::istreambuf_iterator<char>(Datei), {}};
+}
+
+TEST(Tabellendatei, JedeZeileAktuellMitEigenerId) {
+    const RSPaket::TPaket Paket = RSPaket::PaketLesen(Dateiinhalt());
 
     ASSERT_EQ(Paket.Zeilen.size(), 2082U);
     ASSERT_EQ(Paket.Spalten.front().Name, "ID");
@@ -102,6 +104,11 @@ TEST(Tabellendatei, JedeZeileAktuellMitEigenerId) {
         Ids.insert(std::get<double>(Zeile.Werte.front()));
     }
     EXPECT_EQ(Ids.size(), 2082U);
+}
+
+// The state of the sources that the build names, never the day of the build.
+TEST(Tabellendatei, NenntDenStandDerQuellen) {
+    EXPECT_EQ(RSPaket::TabellenText(Dateiinhalt(), "STAND"), TESSARO_TABELLE_STAND);
 }
 
 const TDisziplinenListe& Sortiert() {

@@ -15,9 +15,9 @@ test('die ganze Seite ist gepackt kleiner als 400 KB', async () => {
     const inhalt = await readFile(path.join(ordner, datei));
     const gepackt = gzipSync(inhalt, { level: constants.Z_BEST_COMPRESSION }).length;
     summe += gepackt;
-    zeilen.push(`${datei.padEnd(22)} ${String(inhalt.length).padStart(8)} ${String(gepackt).padStart(8)}`);
+    zeilen.push(`${datei.padEnd(26)} ${String(inhalt.length).padStart(8)} ${String(gepackt).padStart(8)}`);
   }
-  console.log(`${'Datei'.padEnd(22)}    Bytes   gzip -9\n${zeilen.join('\n')}\n${'zusammen'.padEnd(31)}${String(summe).padStart(8)}`);
+  console.log(`${'Datei'.padEnd(26)}    Bytes   gzip -9\n${zeilen.join('\n')}\n${'zusammen'.padEnd(35)}${String(summe).padStart(8)}`);
   assert.ok(zeilen.length >= 8, zeilen.join('\n'));
   assert.ok(summe < GRENZE, `${summe} Bytes gepackt`);
 });

@@ -74,11 +74,41 @@ test('Mehrkampf: Disziplin nach Name, Bezeichnung oder NR, die Summe der besten 
   assert.equal(antwort.plaetze[0].summe, antwort.plaetze[0].punkte.reduce((a, b) => a + b));
 });
 
-test('Zeiten wie Menschen sie tippen', () => {
-  for (const text of ['35,5', '0:35,50', '35.50', ' 0:35.5 ']) {
+test('Mehrkampf: Strafpunkte je Start wie in einer Ergebnisliste', () => {
+  const gruppe = 'RW2014 -E- AK 12';
+  const zeiten = { '50m Hindernisschwimmen': '0:35,00', '50m Kombiniertes Schwimmen': '1:00,00' };
+  const ohne = tessaro.mehrkampf(gruppe, 'm', zeiten);
+  const mit = tessaro.mehrkampf(gruppe, 'm', {
+    ...zeiten,
+    '50m Hindernisschwimmen': { zeit: '0:35,00', strafpunkte: 2 },
+    '50m Kombiniertes Schwimmen': { zeit: '1:00,00', strafpunkte: '-1' },
+  });
+  // The points of each start are those of punkte() with the same penalty.
+  assert.deepEqual(mit.plaetze[0].punkte, [
+    tessaro.punkte(HINDERNIS_2014, '0:35,00', 2).punkte_m,
+    tessaro.punkte('RW2014 -E- AK 12 * 50m Kombiniertes Schwimmen', '1:00,00', -1).punkte_m,
+  ]);
+  assert.equal(mit.plaetze[0].punkte[0], ohne.plaetze[0].punkte[0] - 200);
+  assert.equal(mit.plaetze[0].punkte[1], 0);
+  assert.deepEqual(tessaro.mehrkampf(gruppe, 'm', { '50m Hindernisschwimmen': { zeit: '0:35,00' } }).plaetze[0].punkte,
+    [ohne.plaetze[0].punkte[0]]);
+});
+
+test('Zeiten wie Menschen sie tippen, Ziffern allein wie auf der Stoppuhr', () => {
+  for (const text of ['35,5', '0:35,50', '35.50', ' 0:35.5 ', '3550', ' 003550 ']) {
     assert.deepEqual(tessaro.zeitLesen(text), { zeit: 3550, text: '0:35,50' }, text);
   }
   assert.deepEqual(tessaro.zeitLesen('75,3'), { zeit: 7530, text: '1:15,30' });
+  assert.deepEqual(tessaro.zeitLesen('12345'), { zeit: 8345, text: '1:23,45' });
+  assert.deepEqual(tessaro.zeitLesen('135'), { zeit: 135, text: '0:01,35' });
+});
+
+test('die geladene Tabelle nennt ihren Stand', async () => {
+  assert.equal(tessaro.tabelle.disziplinen, tessaro.disziplinen().length);
+  assert.match(tessaro.tabelle.stand, /^\d{4}-\d{2}-\d{2}$/);
+  // A table built without a stand has none.
+  const pruef = await laden({ tabelle: await readFile(process.env.TESSARO_PRUEFTABELLE) });
+  assert.deepEqual(pruef.tabelle, { disziplinen: 2, stand: null });
 });
 
 const ZYKLISCH = {};
@@ -110,6 +140,9 @@ const FALSCHE_EINGABEN = [
   [() => tessaro.mehrkampf('RW2014 -E- AK 12', 'w', { [HINDERNIS_2014]: '0:35,00', '50m Hindernisschwimmen': '0:36,00' }), 'disziplin'],
   [() => tessaro.mehrkampf('RW2014 -E- AK 12', 'w', { '50m Hindernisschwimmen': '35,00' }), 'zeit'],
   [() => tessaro.mehrkampf('RW2014 -E- AK 12', 'w', { '50m Hindernisschwimmen': 35 }), 'zeit'],
+  [() => tessaro.mehrkampf('RW2014 -E- AK 12', 'w', { '50m Hindernisschwimmen': { strafpunkte: 2 } }), 'zeit'],
+  [() => tessaro.mehrkampf('RW2014 -E- AK 12', 'w', { '50m Hindernisschwimmen': { zeit: '0:35,00', strafpunkte: -7 } }), 'strafpunkte'],
+  [() => tessaro.mehrkampf('RW2014 -E- AK 12', 'w', { '50m Hindernisschwimmen': { zeit: '0:35,00', strafpunkte: 1.5 } }), 'strafpunkte'],
   [() => tessaro.zeitLesen('0:3x,00'), 'zeit'],
   [() => tessaro.zeitLesen('1:75,00'), 'zeit'],
   [() => tessaro.zeitLesen('\ud800'), 'zeit'],
@@ -128,6 +161,10 @@ test('falsche Eingaben geben ein Fehlerobjekt und werfen nie', () => {
   assert.match(tessaro.punkte('RW2014 -E- gibt es nicht', '0:35,00').fehler,
     /^Disziplin „RW2014 -E- gibt es nicht“ nicht gefunden: .*NR von 0 bis \d+\.$/);
   assert.match(tessaro.punkte(0, '0:3x,00').fehler, /^Zeit „0:3x,00“ ist keine Zeit der Form m:ss,hh/);
+  // A message quotes 40 characters of the input at most, counted as characters, not bytes.
+  const lang = `ä${'x'.repeat(38)}ü${'€'.repeat(100)}`;
+  assert.equal(tessaro.zeitLesen(lang).fehler.match(/„(.*)“/)[1], `${lang.slice(0, 40)}…`);
+  assert.match(tessaro.zeitLesen('x'.repeat(40)).fehler, /„x{40}“/);
   // After all that the module still calculates.
   assert.equal(tessaro.punkte(HINDERNIS_2014, '0:35,00').punkte_w, 90072);
 });

@@ -1,190 +1,108 @@
-// The page: cascading choices of the discipline, and three views over the same calculator.
-// Every number comes from the module; this file only chooses, formats and shows. The marks
+// The page: the choice of a discipline and three views over the same calculator. Every number
+// comes from the module; the page's scripts only choose, format, show and remember. The marks
 // "tessaro-geladen", "tessaro-disziplinen" and "tessaro-erste-punkte" time the start
 // (bench/web/seite_messen.mjs).
 import { laden } from './tessaro.mjs';
+import { aktualisierungEinrichten, serviceWorkerAnmelden } from './aktualisierung.js';
+import { TAuswahl } from './auswahl.js';
+import {
+  eingabeLesen, feldMarkieren, PUNKTE_FORTSETZUNGEN, STRAFPUNKTE_FORTSETZUNGEN, ZEIT_FORTSETZUNGEN,
+} from './eingabe.js';
+import { bezeichnungSetzen, punkteText, zeitText } from './format.js';
+import { TMehrkampf } from './mehrkampf.js';
+import { adresseLesen, adresseSetzen, zustandLesen, zustandSchreiben } from './speicher.js';
 
 const el = (id) => document.getElementById(id);
 
-// Points and V1 come in whole hundredths, shown as German numbers ("1.234,56"). Written out by
-// hand: the first Intl.NumberFormat of a page costs the browser some 40 ms of locale data, which
-// would delay the first points.
-const punkteText = (hundertstel) => {
-  const betrag = Math.abs(hundertstel);
-  const ganze = String(Math.floor(betrag / 100)).replace(/\B(?=(\d{3})+$)/g, '.');
-  return `${hundertstel < 0 ? '-' : ''}${ganze},${String(betrag % 100).padStart(2, '0')}`;
-};
-const zeitText = (hundertstel) => {
-  const sekunden = Math.floor((hundertstel % 6000) / 100);
-  return `${Math.floor(hundertstel / 6000)}:${String(sekunden).padStart(2, '0')},${String(hundertstel % 100).padStart(2, '0')}`;
-};
-
-// The group a discipline is ranked in ("RW2014 -E- AK 12"): its long designation without the
-// discipline's name.
-const wertungVon = (d) => d.bezeichnung.slice(0, d.bezeichnung.length - d.name.length).replace(/( \*)? $/, '');
-
-// Age class texts that mean "every age class" read better as such.
-const OHNE_ALTERSKLASSE = 'alle Altersklassen';
-const altersklasseText = (d) => (d.altersklasse === '' || d.altersklasse === 'nicht relevant' ? OHNE_ALTERSKLASSE : d.altersklasse);
+// The first entry of the list, where a first visit starts.
+const ERSTE_DISZIPLIN = '0';
+// The fields whose text is kept between visits.
+const GEMERKTE_FELDER = ['zeit', 'strafpunkte', 'zielpunkte', 'geschlecht'];
 
 let tessaro;
-let disziplinen = [];
-// The first entry of the list: every choice starts at it.
-const ERSTE_DISZIPLIN = '0';
+let auswahl;
+let mehrkampf;
+const zustand = zustandLesen();
+const adresse = adresseLesen();
 
-// Fills a select with [value, text] pairs and keeps the previous choice where it still exists.
-function optionenSetzen(auswahl, eintraege) {
-  const vorher = auswahl.value;
-  auswahl.replaceChildren(...eintraege.map(([wert, text]) => new Option(text, wert)));
-  if (eintraege.some(([wert]) => wert === vorher)) {
-    auswahl.value = vorher;
+// The discipline the views show: the long designation once the choices stand, before that the one
+// the address or the last visit named.
+let disziplin = adresse.disziplin ?? zustand.disziplin ?? ERSTE_DISZIPLIN;
+
+// Keeps the inputs and the choice for the next visit and names the choice in the address.
+function merken() {
+  for (const id of GEMERKTE_FELDER) {
+    zustand[id] = el(id).value;
+  }
+  zustand.disziplin = disziplin;
+  zustand.wunsch = auswahl?.wunsch ?? zustand.wunsch;
+  zustandSchreiben(zustand);
+  if (auswahl) {
+    adresseSetzen({ disziplin, ansicht: zustand.ansicht });
   }
 }
 
-const eindeutig = (werte) => [...new Set(werte)];
+// Penalty points as the module reads them for every discipline.
+const strafpunkteLesen = (text) => tessaro.punkte(ERSTE_DISZIPLIN, '0:00,00', text);
 
-function imJahr() {
-  return disziplinen.filter((d) => String(d.jahr) === el('jahr').value);
-}
-
-function inGruppe() {
-  return imJahr().filter((d) => (d.einzel ? 'E' : 'M') === el('art').value
-    && altersklasseText(d) === el('altersklasse').value);
-}
-
-// Year → individual/team → age class → discipline; each level offers only what the one above has.
-function auswahlAufbauen(ab) {
-  const stufen = ['jahr', 'art', 'altersklasse', 'disziplin'];
-  const start = stufen.indexOf(ab);
-  if (start <= 0) {
-    optionenSetzen(el('jahr'), eindeutig(disziplinen.map((d) => String(d.jahr))).map((j) => [j, j]));
+function ergebnisLeeren() {
+  for (const id of ['punkte-w', 'punkte-m', 'v1', 'v1-zeit', 'formel']) {
+    el(id).textContent = '–';
   }
-  if (start <= 1) {
-    optionenSetzen(el('art'), eindeutig(imJahr().map((d) => (d.einzel ? 'E' : 'M')))
-      .map((a) => [a, a === 'E' ? 'Einzel' : 'Mannschaft']));
+  for (const id of ['v1-bedeutung', 'ak', 'sp-hinweis', 'sp-grund']) {
+    el(id).textContent = '';
   }
-  if (start <= 2) {
-    const art = el('art').value;
-    optionenSetzen(el('altersklasse'), eindeutig(imJahr().filter((d) => (d.einzel ? 'E' : 'M') === art)
-      .map(altersklasseText)).map((ak) => [ak, ak]));
-  }
-  const gruppe = inGruppe();
-  const mehrereKategorien = eindeutig(imJahr().map((d) => d.kategorie)).length > 1;
-  optionenSetzen(el('disziplin'), gruppe.map((d) => [String(d.nr), mehrereKategorien ? `${d.name} (${d.kategorie})` : d.name]));
 }
 
-function fehlerZeigen(feld, ausgabe, antwort) {
-  el(ausgabe).textContent = antwort?.fehler ?? '';
-  el(feld).setAttribute('aria-invalid', antwort?.fehler ? 'true' : 'false');
+// Table facts of the discipline, which need no time: title, V1, formula, age class.
+function tabellenwerteZeigen(e) {
+  bezeichnungSetzen(el('punkte-titel'), e.bezeichnung);
+  el('v1').textContent = `${punkteText(e.v1_w)} / ${punkteText(e.v1_m)}`;
+  el('v1-bedeutung').textContent = e.v1_bedeutung;
+  // Only record times are times; ideal and maximum points are no time of anything.
+  el('v1-zeit-zeile').hidden = e.v1_bedeutung !== 'REC-Werte';
+  el('v1-zeit').textContent = `${e.v1_zeit_w} / ${e.v1_zeit_m}`;
+  el('formel').textContent = e.formel;
+  el('ak').textContent = e.altersklasse;
 }
 
-// The time as typed; an empty field counts as 0:00,00, which its placeholder shows.
-function zeitAusFeld(feld) {
-  const text = feld.value.trim();
-  return text === '' ? { zeit: 0, text: '0:00,00' } : tessaro.zeitLesen(text);
-}
-
-function punkteZeigen(disziplin = el('disziplin').value) {
-  const zeit = zeitAusFeld(el('zeit'));
-  fehlerZeigen('zeit', 'punkte-fehler', zeit.fehler ? zeit : null);
-  const sp = el('strafpunkte').value.trim() || '0';
-  const e = zeit.fehler ? zeit : tessaro.punkte(disziplin, zeit.text, sp);
-  if (!zeit.fehler) {
-    fehlerZeigen('strafpunkte', 'punkte-fehler', e.feld === 'strafpunkte' ? e : null);
+// Points only for a time that was typed and read; beginnings of an entry show no error yet, and
+// the table's facts stand whatever the fields hold.
+function punkteZeigen() {
+  const zeit = eingabeLesen(el('zeit').value, (text) => tessaro.zeitLesen(text), ZEIT_FORTSETZUNGEN);
+  const sp = eingabeLesen(el('strafpunkte').value, strafpunkteLesen, STRAFPUNKTE_FORTSETZUNGEN);
+  el('zeit-gelesen').textContent = zeit.wert ? `= ${zeit.wert.text}` : '';
+  el('punkte-fehler').textContent = [feldMarkieren(el('zeit'), zeit), feldMarkieren(el('strafpunkte'), sp)]
+    .find((meldung) => meldung) ?? '';
+  const e = tessaro.punkte(disziplin, zeit.wert?.text ?? '0:00,00', sp.wert ? el('strafpunkte').value.trim() : '0');
+  ergebnisLeeren();
+  if (e.fehler) {
+    return e;
   }
-  const ok = !e.fehler;
-  el('punkte-w').textContent = ok ? punkteText(e.punkte_w) : '–';
-  el('punkte-m').textContent = ok ? punkteText(e.punkte_m) : '–';
-  el('sp-hinweis').textContent = ok ? e.sp_hinweis : '';
-  el('sp-hinweis').hidden = !ok || e.sp_hinweis === '';
-  el('v1').textContent = ok ? `${punkteText(e.v1_w)} / ${punkteText(e.v1_m)}` : '–';
-  el('v1-bedeutung').textContent = ok ? e.v1_bedeutung : '';
-  el('v1-zeit').textContent = ok ? `${e.v1_zeit_w} / ${e.v1_zeit_m}` : '–';
-  el('formel').textContent = ok ? e.formel : '–';
-  el('ak').textContent = ok ? e.altersklasse : '';
-  if (ok && performance.getEntriesByName('tessaro-erste-punkte').length === 0) {
+  tabellenwerteZeigen(e);
+  if (zeit.wert && !sp.fehler) {
+    el('punkte-w').textContent = punkteText(e.punkte_w);
+    el('punkte-m').textContent = punkteText(e.punkte_m);
+    el('sp-hinweis').textContent = e.sp_hinweis;
+    el('sp-grund').textContent = e.strafpunkte < 0 ? 'Negative Strafpunkte ergeben 0 Punkte.' : '';
+  }
+  // The first answer on screen: the points, or their dashes while no time is typed, with V1 and
+  // the formula.
+  if (performance.getEntriesByName('tessaro-erste-punkte').length === 0) {
     performance.mark('tessaro-erste-punkte');
   }
+  return e;
 }
 
 function zielzeitZeigen() {
-  const punkte = el('zielpunkte').value.trim() || '1000';
-  const z = tessaro.zeit(el('disziplin').value, punkte);
-  fehlerZeigen('zielpunkte', 'ziel-fehler', z.fehler ? z : null);
+  const lesen = (text) => tessaro.zeit(disziplin, text);
+  const punkte = eingabeLesen(el('zielpunkte').value, lesen, PUNKTE_FORTSETZUNGEN);
+  el('ziel-fehler').textContent = feldMarkieren(el('zielpunkte'), punkte);
+  const z = punkte.wert;
   const text = (zeit) => (zeit === null ? 'nicht erreichbar' : zeitText(zeit));
-  el('ziel-w').textContent = z.fehler ? '–' : text(z.zeit_w);
-  el('ziel-m').textContent = z.fehler ? '–' : text(z.zeit_m);
-}
-
-// One row per discipline of the chosen group; the times stay while the group stays.
-function mehrkampfAufbauen() {
-  const zeilen = inGruppe().map((d) => {
-    const zeile = document.createElement('tr');
-    zeile.dataset.nr = d.nr;
-    zeile.dataset.wertung = wertungVon(d);
-    zeile.dataset.name = d.name;
-    const name = document.createElement('td');
-    name.textContent = d.name;
-    const zelle = document.createElement('td');
-    const feld = document.createElement('input');
-    feld.autocomplete = 'off';
-    feld.placeholder = '–';
-    feld.id = `mehrkampf-zeit-${d.nr}`;
-    feld.setAttribute('aria-label', `Zeit ${d.name}`);
-    feld.addEventListener('input', mehrkampfZeigen);
-    zelle.append(feld);
-    const punkte = document.createElement('td');
-    punkte.append(document.createElement('output'));
-    zeile.append(name, zelle, punkte);
-    return zeile;
-  });
-  el('mehrkampf-tabelle').tBodies[0].replaceChildren(...zeilen);
-  mehrkampfZeigen();
-}
-
-// The module ranks the times of each group (a year may rank two categories) as one competitor:
-// points per discipline and the sum of the best N, as a ranked list counts them.
-function mehrkampfZeigen() {
-  const geschlecht = el('geschlecht').value;
-  const zeilen = [...el('mehrkampf-tabelle').tBodies[0].rows];
-  const zeitenJeWertung = new Map();
-  let fehler = null;
-  for (const zeile of zeilen) {
-    const feld = zeile.querySelector('input');
-    const zeit = feld.value.trim() === '' ? null : tessaro.zeitLesen(feld.value);
-    feld.setAttribute('aria-invalid', zeit?.fehler ? 'true' : 'false');
-    fehler ??= zeit?.fehler ? zeit : null;
-    zeile.querySelector('output').textContent = '';
-    if (zeit && !zeit.fehler) {
-      const zeiten = zeitenJeWertung.get(zeile.dataset.wertung) ?? {};
-      zeiten[zeile.dataset.name] = zeit.text;
-      zeitenJeWertung.set(zeile.dataset.wertung, zeiten);
-    }
-  }
-  const summen = [];
-  for (const [wertung, zeiten] of zeitenJeWertung) {
-    const block = tessaro.mehrkampf(wertung, geschlecht, zeiten);
-    if (block.fehler) {
-      fehler ??= block;
-      continue;
-    }
-    const punkte = new Map(block.disziplinen.map((name, i) => [name, block.plaetze[0].punkte[i]]));
-    for (const zeile of zeilen.filter((z) => z.dataset.wertung === wertung && punkte.has(z.dataset.name))) {
-      zeile.querySelector('output').textContent = punkteText(punkte.get(zeile.dataset.name));
-    }
-    const welche = block.anzahl_gewertet === null ? 'aller Disziplinen' : `der besten ${block.anzahl_gewertet}`;
-    const bei = zeitenJeWertung.size > 1 ? ` (${wertung})` : '';
-    summen.push([`Summe ${welche}${bei}`, punkteText(block.plaetze[0].summe)]);
-  }
-  el('mehrkampf-summen').replaceChildren(...summen.flatMap(([text, wert]) => {
-    const dt = document.createElement('dt');
-    dt.textContent = text;
-    const dd = document.createElement('dd');
-    dd.className = 'punkte';
-    dd.append(Object.assign(document.createElement('output'), { textContent: wert }));
-    return [dt, dd];
-  }));
-  el('mehrkampf-fehler').textContent = fehler?.fehler ?? '';
+  bezeichnungSetzen(el('ziel-titel'), auswahl.disziplin.bezeichnung);
+  el('ziel-w').textContent = z ? text(z.zeit_w) : '–';
+  el('ziel-m').textContent = z ? text(z.zeit_m) : '–';
 }
 
 // A target time scores every possible time once; it is worked out only while its view is shown.
@@ -195,47 +113,82 @@ function allesZeigen() {
   }
 }
 
-// Tabs: click or arrow keys, as a tab list is used with the keyboard.
+function ansichtWaehlen(reiter) {
+  for (const r of document.querySelectorAll('[role="tab"]')) {
+    const an = r === reiter;
+    r.setAttribute('aria-selected', String(an));
+    r.tabIndex = an ? 0 : -1;
+    el(r.getAttribute('aria-controls')).hidden = !an;
+  }
+  // A view chooses a discipline, a group of them, or nothing of the table.
+  const umfang = reiter.dataset.auswahl;
+  el('auswahl').hidden = umfang === 'keine';
+  el('feld-disziplin').hidden = umfang !== 'disziplin';
+  zustand.ansicht = reiter.id.replace('reiter-', '');
+  if (auswahl) {
+    allesZeigen();
+    merken();
+  }
+}
+
+// Tabs: click, arrow keys, Home and End, as a tab list is used with the keyboard.
 function reiterEinrichten() {
   const reiter = [...document.querySelectorAll('[role="tab"]')];
-  const waehlen = (gewaehlt) => {
-    for (const r of reiter) {
-      const an = r === gewaehlt;
-      r.setAttribute('aria-selected', String(an));
-      r.tabIndex = an ? 0 : -1;
-      el(r.getAttribute('aria-controls')).hidden = !an;
-    }
-    el('feld-disziplin').hidden = gewaehlt.id === 'reiter-mehrkampf';
-    if (disziplinen.length > 0) {
-      allesZeigen();
-    }
-  };
   reiter.forEach((r, i) => {
-    r.addEventListener('click', () => waehlen(r));
+    r.addEventListener('click', () => ansichtWaehlen(r));
     r.addEventListener('keydown', (ereignis) => {
-      const schritt = { ArrowRight: 1, ArrowLeft: -1 }[ereignis.key];
-      if (schritt) {
-        const naechster = reiter[(i + schritt + reiter.length) % reiter.length];
-        naechster.focus();
-        waehlen(naechster);
+      const ziel = {
+        ArrowRight: (i + 1) % reiter.length, ArrowLeft: (i - 1 + reiter.length) % reiter.length, Home: 0, End: reiter.length - 1,
+      }[ereignis.key];
+      if (ziel !== undefined) {
+        ereignis.preventDefault();
+        reiter[ziel].focus();
+        ansichtWaehlen(reiter[ziel]);
       }
     });
   });
+  ansichtWaehlen(el(`reiter-${adresse.ansicht ?? zustand.ansicht}`) ?? reiter[0]);
+}
+
+function disziplinUebernehmen() {
+  disziplin = auswahl.disziplin.bezeichnung;
+  mehrkampf.aufbauen(auswahl.gruppe());
+  allesZeigen();
+  merken();
 }
 
 function ereignisseEinrichten() {
-  for (const [id, stufe] of [['jahr', 'art'], ['art', 'altersklasse'], ['altersklasse', 'disziplin']]) {
-    el(id).addEventListener('change', () => {
-      auswahlAufbauen(stufe);
-      mehrkampfAufbauen();
-      allesZeigen();
+  for (const stufe of ['jahr', 'art', 'altersklasse', 'disziplin']) {
+    el(stufe).addEventListener('change', () => {
+      auswahl.geaendert(stufe);
+      disziplinUebernehmen();
     });
   }
-  el('disziplin').addEventListener('change', allesZeigen);
-  el('zeit').addEventListener('input', () => punkteZeigen());
-  el('strafpunkte').addEventListener('input', () => punkteZeigen());
-  el('zielpunkte').addEventListener('input', zielzeitZeigen);
-  el('geschlecht').addEventListener('change', mehrkampfZeigen);
+  for (const [id, zeigen] of [['zeit', punkteZeigen], ['strafpunkte', punkteZeigen], ['zielpunkte', zielzeitZeigen]]) {
+    el(id).addEventListener('input', () => {
+      zeigen();
+      merken();
+    });
+    el(id).addEventListener('blur', () => zeigen());
+  }
+  el('geschlecht').addEventListener('change', () => {
+    mehrkampf.zeigen();
+    merken();
+  });
+  el('mehrkampf-leeren').addEventListener('click', () => mehrkampf.leeren());
+}
+
+// "Wertungstabellen 1988–2026, Stand 17.12.2026": the years of the table and the state of its
+// sources, which a table file built without one does not name.
+function tabelleNennen() {
+  const [von, bis] = auswahl.jahre;
+  const stand = tessaro.tabelle.stand?.replace(/^(\d{4})-(\d{2})-(\d{2})$/, '$3.$2.$1');
+  el('tabelle-stand').textContent = `Wertungstabellen ${von === bis ? von : `${von}–${bis}`}${stand ? `, Stand ${stand}` : ''}`;
+}
+
+function neuigkeitAnbieten(text) {
+  el('neuigkeit-text').textContent = text;
+  el('neuigkeit').hidden = false;
 }
 
 // Until the next frame is on screen; a hidden tab draws none, so it goes on at once.
@@ -244,8 +197,19 @@ function bildAbwarten() {
     : new Promise((weiter) => requestAnimationFrame(() => setTimeout(weiter)));
 }
 
+function eingabenWiederherstellen() {
+  for (const id of GEMERKTE_FELDER) {
+    if (typeof zustand[id] === 'string') {
+      el(id).value = zustand[id];
+    }
+  }
+}
+
 async function starten() {
+  eingabenWiederherstellen();
   reiterEinrichten();
+  aktualisierungEinrichten(neuigkeitAnbieten);
+  el('neu-laden').addEventListener('click', () => window.location.reload());
   try {
     tessaro = await laden(window.tessaroVorab);
     performance.mark('tessaro-geladen');
@@ -253,22 +217,38 @@ async function starten() {
     el('status').textContent = `Die Tabelle ließ sich nicht laden: ${grund.message}`;
     return;
   }
-  // The choices start at the first discipline in the window's order: its points are on screen
-  // before the list for the choices is built.
-  punkteZeigen(ERSTE_DISZIPLIN);
-  await bildAbwarten();
-  disziplinen = tessaro.auswahl();
-  performance.mark('tessaro-disziplinen');
-  auswahlAufbauen('jahr');
-  ereignisseEinrichten();
-  el('auswahl').disabled = false;
-  el('status').textContent = '';
-  el('status').hidden = true;
-  mehrkampfAufbauen();
-  allesZeigen();
-  if ('serviceWorker' in navigator) {
-    navigator.serviceWorker.register('./sw.js').catch(() => {});
+  // The points of the discipline named before (or the first in the window's order) are on screen
+  // before the list for the choices is built. A name the table no longer has gives way to the first.
+  if (punkteZeigen().feld === 'disziplin') {
+    disziplin = ERSTE_DISZIPLIN;
+    punkteZeigen();
   }
+  await bildAbwarten();
+  const disziplinen = tessaro.auswahl();
+  performance.mark('tessaro-disziplinen');
+  const felder = Object.fromEntries(['jahr', 'art', 'altersklasse', 'disziplin'].map((id) => [id, el(id)]));
+  // A link names its discipline; without one the choices follow the wish of the last visit.
+  auswahl = new TAuswahl(disziplinen, felder, zustand.wunsch ?? {});
+  if (adresse.disziplin) {
+    auswahl.waehlen(adresse.disziplin);
+  }
+  zustand.boegen ??= {};
+  mehrkampf = new TMehrkampf({
+    tessaro,
+    strafpunkteLesen,
+    boegen: zustand.boegen,
+    gemerkt: merken,
+    elemente: {
+      tabelle: el('mehrkampf-tabelle'), titel: el('mehrkampf-titel'), geschlecht: el('geschlecht'),
+      fehler: el('mehrkampf-fehler'), summen: el('mehrkampf-summen'),
+    },
+  });
+  ereignisseEinrichten();
+  tabelleNennen();
+  el('auswahl').disabled = false;
+  el('status').hidden = true;
+  disziplinUebernehmen();
+  serviceWorkerAnmelden();
 }
 
 starten();
