@@ -10,8 +10,8 @@ namespace {
 
 const std::string Bom = "\xEF\xBB\xBF";
 
-// A spreadsheet's list (semicolons, byte order mark, CRLF) with ties, a disqualification in each
-// spelling, a duplicate start, bad rows, quoting, and groups of methods 1, 2 and 4 and a team.
+// A spreadsheet's list (semicolons, byte order mark, CRLF) with ties, disqualifications, a start
+// not made, a duplicate start, bad rows, quoting, and groups of methods 1, 2 and 4 and a team.
 const std::string Ergebnisliste =
     Bom + "Name;Gliederung;Geschlecht;Disziplin;Zeit;Strafpunkte\r\n"               // 1
           "Clara;DLRG Bonn;w;0;0:35,00;\r\n"                                        // 2
@@ -46,9 +46,9 @@ const std::string Rangliste =
           "\n"
           "RW2014 -E- AK 12 – männlich\n"
           "Platz;Name;Gliederung;50m Hindernisschwimmen;50m Kombiniertes Schwimmen;"
-          "50m Flossenschwimmen;Summe\n"
-          "1;Emil;DLRG Kiel;853,44;;;853,44\n"
-          "2;Müller, Jörg;\"DLRG \"\"Nord\"\"\";DQ;;;0,00\n"
+          "50m Flossenschwimmen;Summe;Bemerkung\n"
+          "1;Emil;DLRG Kiel;853,44;;;853,44;\n"
+          "–;Müller, Jörg;\"DLRG \"\"Nord\"\"\";n.a.;;;0,00;nicht angetreten\n"
           "\n"
           "RW2014 -M- AK 12 – weiblich\n"
           "Platz;Name;Gliederung;4x25m Hindernisstaffel;Summe\n"
@@ -75,7 +75,7 @@ const std::string Rangliste =
           "16;Hans;RW2099 -E- Nichts;Disziplin „RW2099 -E- Nichts“ nicht gefunden: erwartet wird "
           "die lange Bezeichnung oder die NR von 0 bis 753\n"
           "17;Ida;0;Zeit „0:3x,00“ ist weder eine Zeit der Form m:ss,hh oder mm:ss,hh (Sekunden "
-          "unter 60, z. B. 0:35,00 oder 12:05,3) noch DQ, disq oder n.a.\n";
+          "unter 60, z. B. 0:35,00 oder 12:05,3) noch DQ oder n.a.\n";
 
 class RanglisteTest : public testing::Test {
 protected:
@@ -117,9 +117,17 @@ TEST_F(RanglisteTest, JsonMitPunktenInHundertstelnUndDenNichtGewertetenZuletzt) 
                                                     {"gliederung", "DLRG Kiel"},
                                                     {"summe", 148494},
                                                     {"punkte", {100000, 0, 48494}},
-                                                    {"dq", {"50m Kombiniertes Schwimmen"}}}));
+                                                    {"dq", {"50m Kombiniertes Schwimmen"}},
+                                                    {"na", nlohmann::json::array()},
+                                                    {"hlw", nullptr},
+                                                    {"status", "platziert"},
+                                                    {"grund", nullptr}}));
     EXPECT_EQ(Erster["plaetze"][2]["platz"], 2);
     EXPECT_EQ(Erster["plaetze"][2]["punkte"], nlohmann::json({90072, nullptr, nullptr}));
+    EXPECT_EQ(Json[1]["plaetze"][1]["platz"], nullptr);
+    EXPECT_EQ(Json[1]["plaetze"][1]["na"], nlohmann::json({"50m Hindernisschwimmen"}));
+    EXPECT_EQ(Json[1]["plaetze"][1]["status"], "ohne Platz");
+    EXPECT_EQ(Json[1]["plaetze"][1]["grund"], "nicht angetreten");
     EXPECT_EQ(Json[3]["wertung"], "DP2007 -E- offene AK");
     EXPECT_TRUE(Json[3]["anzahl_gewertet"].is_null());
     EXPECT_EQ(Json[2]["anzahl_gewertet"], 4);
