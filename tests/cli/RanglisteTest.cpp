@@ -256,3 +256,78 @@ TEST(RanglisteSeitenTest, OhneNameSpalteBleibenDieAusgabenUnberuehrt) {
 
 } // namespace
 } // namespace RSKommandozeileTest
+
+namespace RSKommandozeileTest {
+namespace {
+
+// The federation's rules as every output shows them: DQ and n.a., HLW, a competitor without a
+// place and one out of competition with the reason, a mixed team.
+const std::string RegelListe =
+    "Name;Geschlecht;Disziplin;Zeit;HLW;aK\n"
+    "Anna;w;RW2012 -E- offene AK * 200m Hindernisschwimmen;2:30,00;200;\n"
+    "Anna;w;RW2012 -E- offene AK * 50m Retten einer Puppe;DQ;;\n"
+    "Anna;w;RW2012 -E- offene AK * 100m Retten einer Puppe mit Flossen;1:00,00;;\n"
+    "Berta;w;RW2012 -E- offene AK * 200m Hindernisschwimmen;2:20,00;0;\n"
+    "Berta;w;RW2012 -E- offene AK * 50m Retten einer Puppe;0:42,00;;\n"
+    "Berta;w;RW2012 -E- offene AK * 100m Retten einer Puppe mit Flossen;n.a.;;\n"
+    "Gast;w;RW2012 -E- offene AK * 200m Hindernisschwimmen;2:10,00;200;x\n"
+    "Team;x;RW2012 -M- AK 140 * 4x50m Hindernisstaffel;2:30,00;;\n";
+
+class RanglisteRegelnTest : public testing::Test {
+protected:
+    void SetUp() override { DateiSchreiben(FEingabe, RegelListe); }
+
+    TTempOrdner FOrdner;
+    std::filesystem::path FEingabe = FOrdner.Pfad("regeln.csv");
+};
+
+TEST_F(RanglisteRegelnTest, CsvZeigtHlwDqNaUndDenGrundOhnePlatz) {
+    const TLauf Lauf = Rspunkte({"rangliste", FEingabe.string()});
+    ASSERT_EQ(Lauf.ExitCode, 0) << Lauf.Fehler;
+    for (const std::string Teil :
+         {"\nPlatz;Name;Gliederung;200m Hindernisschwimmen;50m Retten einer Puppe;"
+          "100m Retten einer Puppe mit Flossen;HLW;Summe;Bemerkung\n",
+          ";DQ;", ";200,00;", ";n.a.;0,00;", ";nur 2 von mindestens 3 Disziplinen\n", "\n–;Gast;;",
+          ";außer Konkurrenz\n", "\n1;Team (gemischt);;", "AK 140 – männlich\n"}) {
+        EXPECT_NE(Lauf.Ausgabe.find(Teil), std::string::npos) << Teil << '\n' << Lauf.Ausgabe;
+    }
+    EXPECT_EQ(Lauf.Ausgabe.find("\n–;Anna"), std::string::npos);
+}
+
+TEST_F(RanglisteRegelnTest, JsonNenntStatusGrundHlwDqUndNa) {
+    const TLauf Lauf = Rspunkte({"rangliste", FEingabe.string(), "--json"});
+    ASSERT_EQ(Lauf.ExitCode, 0) << Lauf.Fehler;
+    const nlohmann::json Json = nlohmann::json::parse(Lauf.Ausgabe);
+    const nlohmann::json& Plaetze = Json[0]["plaetze"];
+    ASSERT_EQ(Plaetze.size(), 3U);
+    EXPECT_EQ(Plaetze[0]["name"], "Anna");
+    EXPECT_EQ(Plaetze[0]["platz"], 1);
+    EXPECT_EQ(Plaetze[0]["hlw"], 20000);
+    EXPECT_EQ(Plaetze[0]["dq"], nlohmann::json({"50m Retten einer Puppe"}));
+    EXPECT_EQ(Plaetze[0]["status"], "platziert");
+    EXPECT_TRUE(Plaetze[0]["grund"].is_null());
+    const auto Ohne = std::find_if(Plaetze.begin(), Plaetze.end(),
+                                   [](const nlohmann::json& P) { return P["name"] == "Berta"; });
+    ASSERT_NE(Ohne, Plaetze.end());
+    EXPECT_TRUE((*Ohne)["platz"].is_null());
+    EXPECT_EQ((*Ohne)["na"], nlohmann::json({"100m Retten einer Puppe mit Flossen"}));
+    EXPECT_EQ((*Ohne)["status"], "ohne Platz");
+    EXPECT_EQ((*Ohne)["grund"], "nur 2 von mindestens 3 Disziplinen");
+    EXPECT_EQ(Plaetze[2]["status"], "außer Konkurrenz");
+    EXPECT_EQ(Json[1]["plaetze"][0]["name"], "Team (gemischt)");
+}
+
+TEST_F(RanglisteRegelnTest, PdfZeigtDasselbe) {
+    const auto Pdf = FOrdner.Pfad("regeln.pdf");
+    const TLauf Lauf = Rspunkte({"rangliste", FEingabe.string(), "--pdf", Pdf.string()});
+    ASSERT_EQ(Lauf.ExitCode, 0) << Lauf.Fehler;
+    const std::string Text = PdfText(Pdf);
+    for (const std::string Teil :
+         {"HLW", "Bemerkung", "DQ", "n.a.", "200,00", "–", "außer Konkurrenz", "Team (gemischt)"}) {
+        EXPECT_NE(Text.find(Teil), std::string::npos) << Teil << '\n' << Text;
+    }
+    EXPECT_NE(Text.find("nur 2 von mindestens"), std::string::npos) << Text;
+}
+
+} // namespace
+} // namespace RSKommandozeileTest
