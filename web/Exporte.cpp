@@ -1,5 +1,6 @@
-// The functions that JavaScript calls (modul.js): texts in as UTF-8, one JSON text out. The answer
-// stays valid until the next call; JavaScript reads it at once.
+// The functions that JavaScript calls (modul.js): texts in as UTF-8, a result list as its bytes,
+// one JSON text out, and for a call that writes a file its bytes beside it. Both stay valid until
+// the next call; JavaScript reads them at once.
 #include "json/JsonSchreiber.h"
 #include "web/Rechner.h"
 
@@ -13,15 +14,18 @@ namespace {
 
 RSWeb::TRechner Rechner;
 std::string Antwort;
+std::string Datei;
 
 // Nothing may unwind into JavaScript: whatever is thrown becomes an error object.
 template <typename TAufruf> const char* Antworten(TAufruf Aufruf) {
     Antwort.clear();
+    Datei.clear();
     try {
         RSJson::TJsonSchreiber Json(Antwort);
         Aufruf(Json);
     } catch (const std::exception& Grund) {
         Antwort.clear();
+        Datei.clear();
         RSJson::TJsonSchreiber Json(Antwort);
         RSWeb::Fehler(Json, "", std::string("Interner Fehler: ") + Grund.what());
     }
@@ -69,5 +73,27 @@ EMSCRIPTEN_KEEPALIVE std::size_t tessaro_antwort_laenge() {
 
 EMSCRIPTEN_KEEPALIVE const char* tessaro_zeit_lesen(const char* Text) {
     return Antworten([&](RSJson::TJsonSchreiber& Json) { RSWeb::TRechner::ZeitLesen(Json, Text); });
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tessaro_rangliste(const char* Liste, std::size_t Laenge,
+                                                   const char* Optionen) {
+    return Antworten([&](RSJson::TJsonSchreiber& Json) {
+        Rechner.Rangliste(Json, Datei, {Liste, Laenge}, Optionen);
+    });
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tessaro_wertung(const char* Liste, std::size_t Laenge) {
+    return Antworten([&](RSJson::TJsonSchreiber& Json) {
+        Rechner.Wertung(Json, Datei, {Liste, Laenge});
+    });
+}
+
+// The file the last call wrote; empty when it wrote none.
+EMSCRIPTEN_KEEPALIVE const char* tessaro_datei() {
+    return Datei.data();
+}
+
+EMSCRIPTEN_KEEPALIVE std::size_t tessaro_datei_laenge() {
+    return Datei.size();
 }
 }

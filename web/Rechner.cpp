@@ -10,6 +10,7 @@
 #include "scoring/Zielzeit.h"
 #include "table/DisziplinenLaden.h"
 #include "table/Eingabe.h"
+#include "web/Ergebnislisten.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -219,6 +220,16 @@ void TRechner::ZeitLesen(RSJson::TJsonSchreiber& Antwort, std::string_view Text)
     Antwort.Schluessel("text").Text(RSBerechnung::ZeitHunToStr(Hundertstel, true));
     Antwort.Schluessel("zeit").Zahl(Hundertstel);
     Antwort.ObjektBeenden();
+}
+
+void TRechner::Rangliste(RSJson::TJsonSchreiber& Antwort, std::string& Datei,
+                         std::string_view Liste, std::string_view Optionen) const {
+    RanglisteAntworten(Antwort, Datei, FTabelle->Suche, Liste, Optionen);
+}
+
+void TRechner::Wertung(RSJson::TJsonSchreiber& Antwort, std::string& Datei,
+                       std::string_view Liste) const {
+    WertungAntworten(Antwort, Datei, FTabelle->Suche, Liste);
 }
 
 } // namespace RSWeb

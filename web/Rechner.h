@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -49,6 +50,11 @@ public:
                    std::string_view Geschlecht, std::string_view Zeiten) const;
     // A time typed in a free field: {"zeit": hundredths, "text": "m:ss,hh"} or an error for "zeit".
     static void ZeitLesen(RSJson::TJsonSchreiber& Antwort, std::string_view Text);
+    // A result list's bytes ranked as "rspunkte rangliste" ranks them, and scored as "rspunkte
+    // wertung" scores them; Datei gets the file such a command writes (web/Ergebnislisten.h).
+    void Rangliste(RSJson::TJsonSchreiber& Antwort, std::string& Datei, std::string_view Liste,
+                   std::string_view Optionen) const;
+    void Wertung(RSJson::TJsonSchreiber& Antwort, std::string& Datei, std::string_view Liste) const;
 
 private:
     // The sorted list and its search, which refers to it: built together, never copied.

@@ -50,6 +50,23 @@ async function tessaroInstanz(quelle, importe) {
 
 const tessaroText = new TextDecoder();
 
+// A result list's bytes: a text is taken as UTF-8.
+function tessaroListe(liste) {
+  if (liste instanceof Uint8Array) {
+    return liste;
+  }
+  return liste instanceof ArrayBuffer ? new Uint8Array(liste) : new TextEncoder().encode(String(liste));
+}
+
+// A caller's value as JSON: {text}, or {fehler} when it has none (a cycle, a BigInt).
+function tessaroJson(wert) {
+  try {
+    return { text: JSON.stringify(wert) ?? 'null' };
+  } catch (grund) {
+    return { fehler: grund.message };
+  }
+}
+
 class TTessaro {
   #kern;
   #puffer = 0; // the arguments of the current call, in the module's memory
@@ -77,26 +94,38 @@ class TTessaro {
     return this.#puffer;
   }
 
-  // Calls an exported function with the arguments as texts in the module's memory and reads its
-  // JSON answer, whose length the module tells, so that it need not be searched for its end.
-  #rufen(name, ...argumente) {
+  // Calls an exported function with the arguments in the module's memory, a text as UTF-8 with
+  // its terminating zero, bytes (a Uint8Array) as their address and length, and reads its JSON
+  // answer, whose length the module tells, so that it need not be searched for its end. With
+  // mitDatei, a successful answer gets the file the call wrote as datei (a Uint8Array).
+  #rufen(name, argumente, { mitDatei = false } = {}) {
     const kern = this.#kern;
     try {
-      const texte = argumente.map(String);
+      const werte = argumente.map((wert) => (wert instanceof Uint8Array ? wert : String(wert)));
       let groesse = 0;
-      for (const text of texte) {
-        groesse += kern.lengthBytesUTF8(text) + 1;
+      for (const wert of werte) {
+        groesse += typeof wert === 'string' ? kern.lengthBytesUTF8(wert) + 1 : wert.length;
       }
       const anfang = this.#platz(groesse);
       let stelle = anfang;
-      const zeiger = texte.map((text) => {
-        const textStelle = stelle;
-        stelle += kern.stringToUTF8(text, stelle, anfang + groesse - stelle) + 1;
-        return textStelle;
+      const zeiger = werte.flatMap((wert) => {
+        const wertStelle = stelle;
+        if (typeof wert === 'string') {
+          stelle += kern.stringToUTF8(wert, stelle, anfang + groesse - stelle) + 1;
+          return [wertStelle];
+        }
+        kern.HEAPU8.set(wert, stelle);
+        stelle += wert.length;
+        return [wertStelle, wert.length];
       });
       const antwort = kern[`_tessaro_${name}`](...zeiger);
-      return JSON.parse(tessaroText.decode(
+      const gelesen = JSON.parse(tessaroText.decode(
         kern.HEAPU8.subarray(antwort, antwort + kern._tessaro_antwort_laenge())));
+      if (!mitDatei || gelesen.fehler) {
+        return gelesen;
+      }
+      const datei = kern._tessaro_datei();
+      return { datei: kern.HEAPU8.slice(datei, datei + kern._tessaro_datei_laenge()), ...gelesen };
     } catch (grund) {
       return { fehler: `Interner Fehler: ${grund?.message ?? grund}`, feld: '' };
     }
@@ -105,23 +134,23 @@ class TTessaro {
   // [{nr, bezeichnung, jahr, kategorie, einzel, sortnr, altersklasse, name, methode, formel,
   //   variablen_w, variablen_m}, …] in the window's order; nr counts from 0.
   disziplinen() {
-    return this.#rufen('disziplinen');
+    return this.#rufen('disziplinen', []);
   }
 
   // The entries of disziplinen() with only what choosing a discipline needs, in the same order:
   // [{nr, bezeichnung, jahr, kategorie, einzel, altersklasse, name}, …]; about half the text.
   auswahl() {
-    return this.#rufen('auswahl');
+    return this.#rufen('auswahl', []);
   }
 
   // disziplin: long designation or nr; zeit: "m:ss,hh"; strafpunkte: -6 to 9999.
   punkte(disziplin, zeit, strafpunkte = 0) {
-    return this.#rufen('punkte', disziplin, zeit, strafpunkte);
+    return this.#rufen('punkte', [disziplin, zeit, strafpunkte]);
   }
 
   // The slowest times for women and men that still earn punkte ("1000", "987,5" or 987.5).
   zeit(disziplin, punkte, strafpunkte = 0) {
-    return this.#rufen('zeit', disziplin, punkte, strafpunkte);
+    return this.#rufen('zeit', [disziplin, punkte, strafpunkte]);
   }
 
   // The multi-event sum of one competitor in a group ("RW2014 -E- AK 12"), geschlecht "w" or "m",
@@ -131,19 +160,47 @@ class TTessaro {
   // anzahl_gewertet (the best N that count; null: all), disziplinen, and plaetze with the one
   // competitor's summe and punkte per discipline.
   mehrkampf(gruppe, geschlecht, zeiten) {
-    let text;
-    try {
-      text = JSON.stringify(zeiten);
-    } catch (grund) {
-      return { fehler: `Zeiten: ${grund.message}`, feld: 'zeiten' };
+    const { text, fehler } = tessaroJson(zeiten);
+    if (fehler !== undefined) {
+      return { fehler: `Zeiten: ${fehler}`, feld: 'zeiten' };
     }
-    return this.#rufen('mehrkampf', gruppe, geschlecht, text);
+    return this.#rufen('mehrkampf', [gruppe, geschlecht, text]);
   }
 
   // A time as people type it ("35,5", "0:35,50", "35.50", or digits as on a stopwatch: "3550")
   // -> {zeit: 3550, text: "0:35,50"}.
   zeitLesen(text) {
-    return this.#rufen('zeit_lesen', text);
+    return this.#rufen('zeit_lesen', [text]);
+  }
+
+  // A result list as "rspunkte rangliste" ranks it. liste: the file's bytes (a Uint8Array or an
+  // ArrayBuffer) or a text, taken as UTF-8. optionen as the command's: beste (1 to 99; without it
+  // the rulebook's count), titel (of the printed list; default "Ergebnisliste") and ausgabe:
+  // - 'json' (default): the array that "rspunkte rangliste --json" prints;
+  // - 'csv': {datei, nicht_gewertet}: datei the bytes of "rspunkte rangliste -o" (a Uint8Array,
+  //   UTF-8 with byte order mark), nicht_gewertet the rows not ranked, [{zeile, name, disziplin,
+  //   grund}], which rspunkte reports on its error stream;
+  // - 'druck': the printed list of "rspunkte rangliste --pdf" with its texts as printed:
+  //   {titel, teilnehmer, zeilen (the rows that name a start), nicht_gewertet (how many of them
+  //   were not ranked; when not 0, the last section lists them), abschnitte: [{ueberschrift,
+  //   hinweis, spalten: [{kopf, rechts, umbrechen, fett}], zeilen: [[text per column]]}]}.
+  // A list that cannot be read at all (empty, no header, a needed column missing) answers
+  // {fehler, feld: 'liste'} with rspunkte's message; wrong options name 'optionen', 'beste' or
+  // 'ausgabe'.
+  rangliste(liste, optionen = {}) {
+    const { text, fehler } = tessaroJson(optionen);
+    if (fehler !== undefined) {
+      return { fehler: `Optionen: ${fehler}`, feld: 'optionen' };
+    }
+    return this.#rufen('rangliste', [tessaroListe(liste), text], { mitDatei: optionen?.ausgabe === 'csv' });
+  }
+
+  // A result list as "rspunkte wertung" scores it: {datei, nicht_gewertet}: datei the bytes of
+  // "rspunkte wertung -o" (the list unchanged with a column "Punkte"), nicht_gewertet the rows
+  // kept with empty points, [{zeile, grund}]. A list that cannot be read answers {fehler,
+  // feld: 'liste'}.
+  wertung(liste) {
+    return this.#rufen('wertung', [tessaroListe(liste)], { mitDatei: true });
   }
 }
 
