@@ -1,13 +1,16 @@
 // The web module under Node: the telling formula cases, every discipline and every group's
-// multi-event sum against rspunkte's answers on the same table, and bad input that must come
-// back as an error object.
+// multi-event sum against rspunkte's answers on the same table, result lists ranked and scored
+// against rspunkte's answers and files on the same bytes, and bad input that must come back as an
+// error object.
 // Environment: TESSARO_SEITE (the built page folder), TESSARO_ERWARTUNG (ErwartungErzeugen.mjs's
-// file), TESSARO_PRUEFTABELLE (a small table built from pruef.csv).
+// file), TESSARO_LISTEN (ListenErwartungErzeugen.mjs's file), TESSARO_PRUEFTABELLE (a small table
+// built from pruef.csv).
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
 import { test } from 'node:test';
 import { pathToFileURL } from 'node:url';
+import { csvBloecke, csvLesen, wieCsv } from './Csv.mjs';
 
 const seite = process.env.TESSARO_SEITE;
 const { laden } = await import(pathToFileURL(path.join(seite, 'tessaro.mjs')));
@@ -111,8 +114,89 @@ test('die geladene Tabelle nennt ihren Stand', async () => {
   assert.deepEqual(pruef.tabelle, { disziplinen: 2, stand: null });
 });
 
+// What rspunkte made of each result list (ListenErwartungErzeugen.mjs).
+const LISTEN = JSON.parse(await readFile(process.env.TESSARO_LISTEN, 'utf8'));
+const fallName = (fall) => `${path.basename(fall.liste)}${fall.beste === null ? '' : ` --beste ${fall.beste}`}`;
+const mitBeste = (fall, optionen = {}) => (fall.beste === null ? optionen : { ...optionen, beste: fall.beste });
+const gleicheBytes = (ist, base64) => Buffer.from(ist).equals(Buffer.from(base64, 'base64'));
+
+test('rangliste antwortet wie rspunkte rangliste --json und schreibt die Bytes von -o', async () => {
+  let frueheresCsv;
+  for (const fall of LISTEN) {
+    const bytes = await readFile(fall.liste);
+    const json = tessaro.rangliste(bytes, mitBeste(fall));
+    const csv = tessaro.rangliste(bytes, mitBeste(fall, { ausgabe: 'csv' }));
+    if (fall.rangliste.fehler) {
+      assert.deepEqual(json, { feld: 'liste', fehler: fall.rangliste.fehler }, fallName(fall));
+      assert.deepEqual(csv, json, fallName(fall));
+      continue;
+    }
+    assert.deepEqual(json, fall.rangliste.json, fallName(fall));
+    assert.ok(gleicheBytes(csv.datei, fall.rangliste.csv), fallName(fall));
+    // The rows rspunkte reports on its error stream, with what the JSON says of them.
+    assert.deepEqual(csv.nicht_gewertet.map(({ zeile, grund }) => ({ zeile, grund })), fall.rangliste.meldungen, fallName(fall));
+    const nichtGewertet = json.at(-1)?.wertung === 'Nicht gewertet' ? json.at(-1).nicht_gewertet : [];
+    assert.deepEqual(csv.nicht_gewertet, nichtGewertet, fallName(fall));
+    frueheresCsv ??= { datei: csv.datei, fall };
+  }
+  // The file is the caller's: later calls do not write into it.
+  assert.ok(gleicheBytes(frueheresCsv.datei, frueheresCsv.fall.rangliste.csv));
+  // Lists with rows not ranked, with HLW points and teams, with --beste, and one that cannot be read.
+  assert.ok(LISTEN.some((fall) => fall.rangliste.meldungen?.length > 0));
+  assert.ok(LISTEN.some((fall) => fall.rangliste.json?.some((block) => block.plaetze.some((platz) => platz.hlw > 0))));
+  assert.ok(LISTEN.some((fall) => fall.rangliste.json?.some((block) => block.wertung.includes(' -M- '))));
+  assert.ok(LISTEN.some((fall) => fall.beste !== null && fall.rangliste.json));
+  assert.ok(LISTEN.some((fall) => fall.rangliste.fehler));
+});
+
+test('wertung gibt die Bytes von rspunkte wertung -o und die Zeilen ohne Punkte', async () => {
+  for (const fall of LISTEN.filter(({ beste }) => beste === null)) {
+    const antwort = tessaro.wertung(await readFile(fall.liste));
+    if (fall.wertung.fehler) {
+      assert.deepEqual(antwort, { feld: 'liste', fehler: fall.wertung.fehler }, fallName(fall));
+      continue;
+    }
+    assert.ok(gleicheBytes(antwort.datei, fall.wertung.datei), fallName(fall));
+    assert.deepEqual(antwort.nicht_gewertet, fall.wertung.meldungen, fallName(fall));
+  }
+  // A list without names cannot be ranked but can be scored.
+  assert.ok(LISTEN.some((fall) => fall.rangliste.fehler && fall.wertung.datei));
+});
+
+test('die Druckfassung: die Tabellen der CSV von rspunkte mit Punkten wie gedruckt, und was gezählt ist', async () => {
+  for (const fall of LISTEN.filter(({ rangliste }) => rangliste.csv)) {
+    const bytes = await readFile(fall.liste);
+    const druck = tessaro.rangliste(bytes, mitBeste(fall, { ausgabe: 'druck', titel: 'Bezirksmeisterschaft' }));
+    assert.equal(druck.titel, 'Bezirksmeisterschaft');
+    assert.deepEqual(druck.abschnitte.map((a) => [[a.ueberschrift], a.spalten.map((s) => s.kopf), ...a.zeilen.map((z) => z.map(wieCsv))]),
+      csvBloecke(fall.rangliste.csv), fallName(fall));
+    assert.ok(druck.abschnitte.some((a) => a.zeilen.some((z) => z.some((zelle) => /^\d{1,3}\.\d{3},\d\d$/.test(zelle)))), fallName(fall));
+
+    // Counts: competitors, rows naming a start (every record after the head that is not empty),
+    // rows not ranked.
+    const nichtGewertet = fall.rangliste.meldungen.length;
+    const tabellen = druck.abschnitte.slice(0, druck.abschnitte.length - (nichtGewertet > 0 ? 1 : 0));
+    assert.equal(druck.teilnehmer, tabellen.reduce((summe, a) => summe + a.zeilen.length, 0));
+    assert.equal(druck.nicht_gewertet, nichtGewertet);
+    const text = bytes.toString('latin1');
+    const datensaetze = csvLesen(text, text.split('\n')[0].includes(';') ? ';' : ',').slice(1);
+    assert.equal(druck.zeilen, datensaetze.filter((felder) => felder.some((feld) => feld.trim() !== '')).length, fallName(fall));
+  }
+  assert.equal(tessaro.rangliste(await readFile(LISTEN[0].liste), { ausgabe: 'druck' }).titel, 'Ergebnisliste');
+});
+
+test('eine Liste als Text, Uint8Array oder ArrayBuffer, Beste als Zahl oder Text', async () => {
+  const bytes = await readFile(LISTEN.find(({ liste }) => liste.endsWith('kurz.csv')).liste);
+  const erwartet = tessaro.rangliste(bytes, { beste: 2 });
+  assert.equal(bytes[0], 0xef);
+  assert.deepEqual(tessaro.rangliste(bytes.toString('utf8'), { beste: '2' }), erwartet);
+  assert.deepEqual(tessaro.rangliste(new Uint8Array(bytes).buffer, { beste: 2 }), erwartet);
+  assert.notDeepEqual(tessaro.rangliste(bytes), erwartet);
+});
+
 const ZYKLISCH = {};
 ZYKLISCH.selbst = ZYKLISCH;
+const KURZ = 'Name;Geschlecht;Disziplin;Zeit\nAnna;w;0;0:35,00\n';
 
 // Each case: the call, and the field the error object names.
 const FALSCHE_EINGABEN = [
@@ -148,6 +232,19 @@ const FALSCHE_EINGABEN = [
   [() => tessaro.zeitLesen('\ud800'), 'zeit'],
   [() => tessaro.zeitLesen('9'.repeat(1 << 20)), 'zeit'],
   [() => tessaro.punkte({ toString() { throw new Error('kaputt'); } }, '0:35,00'), ''],
+  [() => tessaro.rangliste(''), 'liste'],
+  [() => tessaro.rangliste('Name;Disziplin;Zeit\nA;0;0:35,00\n'), 'liste'],
+  [() => tessaro.rangliste(KURZ, { beste: 0 }), 'beste'],
+  [() => tessaro.rangliste(KURZ, { beste: 100 }), 'beste'],
+  [() => tessaro.rangliste(KURZ, { beste: '2,5' }), 'beste'],
+  [() => tessaro.rangliste(KURZ, { beste: null }), 'beste'],
+  [() => tessaro.rangliste(KURZ, { ausgabe: 'pdf' }), 'ausgabe'],
+  [() => tessaro.rangliste(KURZ, { best: 2 }), 'optionen'],
+  [() => tessaro.rangliste(KURZ, 'csv'), 'optionen'],
+  [() => tessaro.rangliste(KURZ, null), 'optionen'],
+  [() => tessaro.rangliste(KURZ, ZYKLISCH), 'optionen'],
+  [() => tessaro.wertung(''), 'liste'],
+  [() => tessaro.wertung('Name;Zeit\nA;0:35,00\n'), 'liste'],
 ];
 
 test('falsche Eingaben geben ein Fehlerobjekt und werfen nie', () => {
