@@ -9,6 +9,11 @@ export function punkteText(hundertstel) {
   return `${hundertstel < 0 ? '-' : ''}${ganze},${String(betrag % 100).padStart(2, '0')}`;
 }
 
+// A count with German grouping: "1.080".
+export function anzahlText(anzahl) {
+  return String(anzahl).replace(/\B(?=(\d{3})+$)/g, '.');
+}
+
 // A time as the stopwatch shows it: "1:15,30".
 export function zeitText(hundertstel) {
   const sekunden = Math.floor((hundertstel % 6000) / 100);

@@ -1,8 +1,9 @@
-// The page: the choice of a discipline and three views over the same calculator. Every number
-// comes from the module; the page's scripts only choose, format, show and remember. The marks
-// "tessaro-geladen", "tessaro-disziplinen" and "tessaro-erste-punkte" time the start
-// (bench/web/seite_messen.mjs).
+// The page: the choice of a discipline, three views over the same calculator, and a ranking of
+// whole result lists. Every number comes from the module; the page's scripts only choose, format,
+// show and remember. The marks "tessaro-geladen", "tessaro-disziplinen" and
+// "tessaro-erste-punkte" time the start (bench/web/seite_messen.mjs).
 import { laden } from './tessaro.mjs';
+import { bildAbwarten } from './ablauf.js';
 import { aktualisierungEinrichten, serviceWorkerAnmelden } from './aktualisierung.js';
 import { TAuswahl } from './auswahl.js';
 import {
@@ -17,11 +18,12 @@ const el = (id) => document.getElementById(id);
 // The first entry of the list, where a first visit starts.
 const ERSTE_DISZIPLIN = '0';
 // The fields whose text is kept between visits.
-const GEMERKTE_FELDER = ['zeit', 'strafpunkte', 'zielpunkte', 'geschlecht'];
+const GEMERKTE_FELDER = ['zeit', 'strafpunkte', 'zielpunkte', 'geschlecht', 'rangliste-titel'];
 
 let tessaro;
 let auswahl;
 let mehrkampf;
+let ranglistenRechner;
 const zustand = zustandLesen();
 const adresse = adresseLesen();
 
@@ -125,6 +127,9 @@ function ansichtWaehlen(reiter) {
   el('auswahl').hidden = umfang === 'keine';
   el('feld-disziplin').hidden = umfang !== 'disziplin';
   zustand.ansicht = reiter.id.replace('reiter-', '');
+  if (zustand.ansicht === 'rangliste') {
+    ranglistenRechner?.vorbereiten();
+  }
   if (auswahl) {
     allesZeigen();
     merken();
@@ -178,6 +183,26 @@ function ereignisseEinrichten() {
   el('mehrkampf-leeren').addEventListener('click', () => mehrkampf.leeren());
 }
 
+// The Rangliste view's scripts come after the first points, which they would only delay; its
+// worker starts once the view is shown.
+async function ranglisteEinrichten() {
+  const [{ TRanglistenAnsicht }, { TRanglistenRechner }] = await Promise.all([
+    import('./rangliste.js'), import('./ranglistenrechner.js')]);
+  ranglistenRechner = new TRanglistenRechner(window.tessaroVorab);
+  if (zustand.ansicht === 'rangliste') {
+    ranglistenRechner.vorbereiten();
+  }
+  const elemente = Object.fromEntries(Object.entries({
+    ansicht: 'ansicht-rangliste', ablage: 'rangliste-ablage', datei: 'rangliste-datei', waehlen: 'rangliste-waehlen',
+    titel: 'rangliste-titel', fehler: 'rangliste-fehler', status: 'rangliste-status',
+    nichtGewertet: 'rangliste-nicht-gewertet', nichtGewertetTitel: 'rangliste-nicht-gewertet-titel',
+    knoepfe: 'rangliste-knoepfe', csv: 'rangliste-csv', wertung: 'rangliste-wertung', drucken: 'rangliste-drucken',
+    wertungHinweis: 'rangliste-wertung-hinweis', druckTitel: 'rangliste-druck-titel', bloecke: 'rangliste-bloecke',
+  }).map(([name, id]) => [name, el(id)]));
+  new TRanglistenAnsicht({ rechner: ranglistenRechner, elemente, gemerkt: merken }).einrichten();
+  el('rangliste-waehlen').disabled = false;
+}
+
 // "Wertungstabellen 1988–2026, Stand 17.12.2026": the years of the table and the state of its
 // sources, which a table file built without one does not name.
 function tabelleNennen() {
@@ -189,12 +214,6 @@ function tabelleNennen() {
 function neuigkeitAnbieten(text) {
   el('neuigkeit-text').textContent = text;
   el('neuigkeit').hidden = false;
-}
-
-// Until the next frame is on screen; a hidden tab draws none, so it goes on at once.
-function bildAbwarten() {
-  return document.hidden ? Promise.resolve()
-    : new Promise((weiter) => requestAnimationFrame(() => setTimeout(weiter)));
 }
 
 function eingabenWiederherstellen() {
@@ -249,6 +268,7 @@ async function starten() {
   el('status').hidden = true;
   disziplinUebernehmen();
   serviceWorkerAnmelden();
+  await ranglisteEinrichten();
 }
 
 starten();
