@@ -404,7 +404,11 @@ test('große Schrift, Kontrast, Tastatur, Überschriften und Symbole', async (t)
   await seite.click('#reiter-mehrkampf');
   await seite.fill(`${zeile(1)} td.zeit input`, '2:10,00');
   await seite.fill(`${zeile(1)} td.sp input`, '12');
-  for (const ansicht of ['punkte', 'mehrkampf', 'zielzeit']) {
+  await seite.click('#reiter-rangliste');
+  await seite.waitForSelector('#rangliste-waehlen:not([disabled])');
+  await seite.setInputFiles('#rangliste-datei', path.join(import.meta.dirname, 'listen', 'kurz.csv'));
+  await seite.waitForSelector('#rangliste-bloecke table');
+  for (const ansicht of ['punkte', 'mehrkampf', 'zielzeit', 'rangliste']) {
     await seite.click(`#reiter-${ansicht}`);
     const [schrift, breite, sichtbar] = await seite.evaluate(() => [getComputedStyle(document.body).fontSize,
       document.documentElement.scrollWidth, document.documentElement.clientWidth]);
@@ -428,11 +432,11 @@ test('große Schrift, Kontrast, Tastatur, Überschriften und Symbole', async (t)
 
   // Number keys for times; one heading per view; Home and End on the tabs.
   assert.deepEqual(await seite.$$eval('#zeit, #mehrkampf-tabelle td.zeit input', (felder) => [...new Set(felder.map((f) => f.inputMode))]), ['decimal']);
-  assert.deepEqual(await seite.$$eval('[role="tabpanel"]', (ansichten) => ansichten.map((a) => a.querySelectorAll('h1, h2, h3').length)), [1, 1, 1]);
+  assert.deepEqual(await seite.$$eval('[role="tabpanel"]', (ansichten) => ansichten.map((a) => a.querySelectorAll('h1, h2, h3').length)), [1, 1, 1, 1]);
   await seite.focus('#reiter-punkte');
   await seite.keyboard.press('End');
-  assert.equal(await seite.getAttribute('#reiter-zielzeit', 'aria-selected'), 'true');
-  assert.equal(await seite.evaluate(() => document.activeElement.id), 'reiter-zielzeit');
+  assert.equal(await seite.getAttribute('#reiter-rangliste', 'aria-selected'), 'true');
+  assert.equal(await seite.evaluate(() => document.activeElement.id), 'reiter-rangliste');
   await seite.keyboard.press('Home');
   assert.equal(await seite.getAttribute('#reiter-punkte', 'aria-selected'), 'true');
   assert.equal(await seite.isVisible('#ansicht-punkte'), true);
