@@ -4,7 +4,6 @@
 #include "cli/Tabellenwahl.h"
 #include "scoring/Strafpunkte.h"
 #include "table/Eingabe.h"
-#include "table/TabelleLaden.h"
 
 #include <iostream>
 #include <map>
@@ -26,14 +25,6 @@ std::string FehlerartText(const std::string& Fehlername) {
     };
     const auto Treffer = Texte.find(Fehlername);
     return Treffer != Texte.end() ? Treffer->second : "ungültiger Aufruf";
-}
-
-// The core's value; its message as the tool's error otherwise, after Wo where that is given.
-template <typename TWert> TWert Benoetigt(RSTabelle::TEingabe<TWert> Eingabe, std::string_view Wo) {
-    if (const auto* Fehler = std::get_if<RSTabelle::TEingabefehler>(&Eingabe)) {
-        throw TEingabeFehler((Wo.empty() ? "" : std::string(Wo) + ": ") + Fehler->Meldung + ".");
-    }
-    return std::get<TWert>(std::move(Eingabe));
 }
 
 } // namespace
@@ -131,19 +122,6 @@ void StrafpunkteOptionAnlegen(CLI::App& Befehl, std::int32_t& Strafpunkte) {
                         " wie im Fenster; negative Strafpunkte ergeben 0 Punkte")
         ->type_name("N")
         ->transform(Kernleser);
-}
-
-const RSBerechnung::TDisziplin& DisziplinBenoetigen(const RSBerechnung::TDisziplinenListe& Liste,
-                                                    const std::string& Text) {
-    return *Benoetigt(RSTabelle::DisziplinLesen(RSTabelle::TDisziplinenSuche(Liste), Text), {});
-}
-
-std::int32_t ZeitAusText(const std::string& Text, std::string_view Wo) {
-    return Benoetigt(RSTabelle::ZeitLesen(Text), Wo);
-}
-
-std::int32_t PunkteAusText(const std::string& Text, std::string_view Wo) {
-    return Benoetigt(RSTabelle::PunkteLesen(Text), Wo);
 }
 
 } // namespace RSKommandozeile

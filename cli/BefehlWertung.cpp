@@ -1,5 +1,4 @@
 // rspunkte wertung: scores a whole result list from a spreadsheet.
-#include "cli/Aufruf.h"
 #include "cli/Befehle.h"
 #include "cli/DateiZugriff.h"
 #include "cli/Fehler.h"
@@ -11,14 +10,6 @@
 #include <iostream>
 
 namespace RSKommandozeile {
-
-namespace {
-
-struct TWertungOptionen {
-    std::string Tabelle;
-    std::string Eingabe;
-    std::string Ausgabe;
-};
 
 void ErgebnislisteBearbeiten(const TWertungOptionen& Optionen) {
     const RSPaket::TDateiinhalt Eingabe(Optionen.Eingabe, RSRangliste::ErgebnislisteHoechstgroesse);
@@ -40,27 +31,6 @@ void ErgebnislisteBearbeiten(const TWertungOptionen& Optionen) {
         throw TEingabeFehler(std::to_string(Ergebnis.Fehler.size()) +
                              " Zeile(n) konnten nicht gewertet werden.");
     }
-}
-
-} // namespace
-
-void WertungBefehlAnlegen(CLI::App& App) {
-    auto Optionen = std::make_shared<TWertungOptionen>();
-    CLI::App* Befehl = BefehlAnlegen(
-        App, "wertung",
-        "Wertet eine Ergebnisliste (CSV mit Komma oder Semikolon, UTF-8) und hängt die Spalte "
-        "„Punkte“ an. Gebraucht werden die Spalten Disziplin (Bezeichnung oder NR), Geschlecht "
-        "(w/m) und Zeit (m:ss,hh), wahlweise Strafpunkte; Groß-/Kleinschreibung der Spaltennamen "
-        "egal, alle anderen Spalten bleiben unverändert.");
-    Befehl->add_option("EINGABE", Optionen->Eingabe, "Ergebnisliste als CSV-Datei")
-        ->type_name("DATEI")
-        ->required();
-    Befehl
-        ->add_option("-o,--ausgabe", Optionen->Ausgabe,
-                     "In diese Datei statt auf den Bildschirm (darf die Eingabe sein)")
-        ->type_name("DATEI");
-    TabellenOptionAnlegen(*Befehl, Optionen->Tabelle);
-    Befehl->callback([Optionen] { ErgebnislisteBearbeiten(*Optionen); });
 }
 
 } // namespace RSKommandozeile
