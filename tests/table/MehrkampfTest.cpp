@@ -1,6 +1,8 @@
 // The built-in multi-event counts, generated from table/mehrkampf.csv, and their look-up.
 #include "table/Mehrkampf.h"
 
+#include "Tabellenquellen.h"
+
 #include <gtest/gtest.h>
 #include <optional>
 #include <set>
@@ -28,7 +30,7 @@ TEST(MehrkampfTest, EingebauteTabelleHatJedeZeileDerQuelleGenauEinmal) {
     for (const RSTabelle::TMehrkampfEintrag& Eintrag : Tabelle) {
         EXPECT_TRUE(Schluessel.emplace(Eintrag.Jahr, Eintrag.Einzel, Eintrag.Altersklasse).second);
         EXPECT_GE(Eintrag.Jahr, 2007);
-        EXPECT_LE(Eintrag.Jahr, 2026);
+        EXPECT_LE(Eintrag.Jahr, RSTabelleTest::Tabellenquellen().NeuestesJahr);
         EXPECT_TRUE(Eintrag.Anzahl == 3 || Eintrag.Anzahl == 4);
     }
 }

@@ -1,4 +1,5 @@
-// The table file for 1988 to 2026 that the build generates for the installed programs.
+// The table file of all years in the sources that the build generates for the installed programs.
+#include "Tabellenquellen.h"
 #include "paket/Paket.h"
 #include "paket/Textkodierung.h"
 #include "table/DisziplinenLaden.h"
@@ -68,8 +69,8 @@ TEST(Tabellendatei, HaeltDieZeilenBeiderQuellenInFensterreihenfolge) {
         Zeile.pop_back(); // QUELLE is not part of the table
     }
 
-    ASSERT_EQ(Soll.size(), 2082U);
-    ASSERT_EQ(Liste.Count(), 2082);
+    ASSERT_EQ(Soll.size(), RSTabelleTest::Tabellenquellen().Zeilen);
+    ASSERT_EQ(static_cast<std::size_t>(Liste.Count()), Soll.size());
     std::vector<std::vector<std::string>> Ist;
     for (int Index = 0; Index < Liste.Count(); ++Index) {
         const TDisziplin& D = Liste.Items(Index);
@@ -96,14 +97,14 @@ std::vector<std::uint8_t> Dateiinhalt() {
 TEST(Tabellendatei, JedeZeileAktuellMitEigenerId) {
     const RSPaket::TPaket Paket = RSPaket::PaketLesen(Dateiinhalt());
 
-    ASSERT_EQ(Paket.Zeilen.size(), 2082U);
+    ASSERT_EQ(Paket.Zeilen.size(), RSTabelleTest::Tabellenquellen().Zeilen);
     ASSERT_EQ(Paket.Spalten.front().Name, "ID");
     std::set<double> Ids;
     for (const RSPaket::TZeile& Zeile : Paket.Zeilen) {
         EXPECT_EQ(Zeile.Status, 0);
         Ids.insert(std::get<double>(Zeile.Werte.front()));
     }
-    EXPECT_EQ(Ids.size(), 2082U);
+    EXPECT_EQ(Ids.size(), Paket.Zeilen.size());
 }
 
 // The state of the sources that the build names, never the day of the build.
@@ -116,10 +117,18 @@ const TDisziplinenListe& Sortiert() {
     return Liste;
 }
 
-TEST(Tabellendatei, ImFensterZuerst2026DieEingebauteTabelleBeginntMit2014) {
-    ASSERT_EQ(Sortiert().Count(), 2082);
-    EXPECT_EQ(Sortiert().Items(0).BezeichnungLang(), u"RW2026 -E- AK 12 * 50m Hindernisschwimmen");
-    EXPECT_EQ(Sortiert().Items(2081).BezeichnungLang(), u"RW1988 -M- 3x50m Rettungsstaffel");
+// The newest year of the sources first, the oldest last, each year's disciplines as the sources'
+// own in the window's order.
+TEST(Tabellendatei, ImFensterZuerstDasNeuesteJahrDieEingebauteTabelleBeginntMit2014) {
+    const RSTabelleTest::TTabellenquellen& Quellen = RSTabelleTest::Tabellenquellen();
+    const int Letzte = Sortiert().Count() - 1;
+    ASSERT_EQ(Letzte, Quellen.Disziplinen.Count() - 1);
+    EXPECT_EQ(Sortiert().Items(0).Jahr(), Quellen.NeuestesJahr);
+    EXPECT_EQ(Sortiert().Items(Letzte).Jahr(), Quellen.AeltestesJahr);
+    EXPECT_EQ(Sortiert().Items(0).BezeichnungLang(),
+              Quellen.Disziplinen.Items(0).BezeichnungLang());
+    EXPECT_EQ(Sortiert().Items(Letzte).BezeichnungLang(),
+              Quellen.Disziplinen.Items(Letzte).BezeichnungLang());
     const TDisziplinenListe Eingebaut = RSTabelle::DisziplinenLadenSortiert({});
     ASSERT_EQ(Eingebaut.Count(), 754);
     EXPECT_EQ(Eingebaut.Items(0).BezeichnungLang(), u"RW2014 -E- AK 12 * 50m Hindernisschwimmen");
