@@ -4,6 +4,7 @@
 #include "cli/DateiZugriff.h"
 #include "cli/Fehler.h"
 #include "cli/TabellenPaket.h"
+#include "paket/Zeichen.h"
 #include "table/AktuelleZeilen.h"
 #include "table/TabelleLaden.h"
 #include "table/TabellePruefen.h"
@@ -67,8 +68,8 @@ void TabellePruefen(const TTabellenOptionen& Optionen) {
               << Befund.Zeilen.Aktuell << " aktuell.\n";
     if (Befund.Ladefehler) {
         std::cout.flush();
-        throw TEingabeFehler("Tabellendatei „" + Optionen.Eingabe +
-                             "“ kann nicht geladen werden: " + *Befund.Ladefehler);
+        throw TEingabeFehler("Tabellendatei " + RSPaket::Angefuehrt(Optionen.Eingabe) +
+                             " kann nicht geladen werden: " + *Befund.Ladefehler);
     }
     std::cout << "Laden: " << Befund.Geladen << " Disziplinen geladen.\n";
     for (const std::string& Verstoss : Befund.Verstoesse) {

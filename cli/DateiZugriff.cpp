@@ -1,6 +1,7 @@
 #include "cli/DateiZugriff.h"
 
 #include "cli/Fehler.h"
+#include "paket/Zeichen.h"
 
 #include <cerrno>
 #include <cstring>
@@ -16,7 +17,7 @@ namespace RSKommandozeile {
 namespace {
 
 std::string DateiName(const std::filesystem::path& Datei) {
-    return "„" + Datei.string() + "“";
+    return RSPaket::Angefuehrt(Datei.string());
 }
 
 [[noreturn]] void SchreibfehlerMelden(const std::filesystem::path& Datei, int Fehlernummer) {
