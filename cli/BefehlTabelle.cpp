@@ -44,7 +44,7 @@ void TabelleExportieren(const TTabellenOptionen& Optionen) {
         throw TEingabeFehler(std::string("Die Tabelle lässt sich nicht als CSV schreiben: ") +
                              Fehler.what());
     }
-    DateiAtomarSchreiben(Optionen.Ausgabe, Inhalt);
+    DateiSchreiben(Optionen.Ausgabe, Inhalt);
 }
 
 // The same table file as the build makes for the programs.
@@ -57,7 +57,7 @@ void TabelleBauen(const TTabellenOptionen& Optionen) {
     } catch (const RSTabelle::TTabellenCsvFehler& Fehler) {
         throw TEingabeFehler(Fehler.what());
     }
-    DateiAtomarSchreiben(Optionen.Ausgabe, AlsText(Bytes));
+    DateiSchreiben(Optionen.Ausgabe, AlsText(Bytes));
 }
 
 // Each step of reading the file in turn, so that the real reason shows where the window would
