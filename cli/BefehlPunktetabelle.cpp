@@ -98,14 +98,15 @@ TabellenBerechnen(const RSBerechnung::TDisziplinenListe& Liste,
 } // namespace
 
 void PunktetabelleSchreiben(const TPunktetabelleOptionen& Optionen) {
+    AusgabenPruefen({}, {Optionen.Ausgabe, Optionen.Pdf});
     const TBereich Bereich = BereichLesen(Optionen);
     const RSBerechnung::TDisziplinenListe Liste =
         RSTabelle::DisziplinenLadenSortiert(Optionen.Tabelle);
     const std::vector<RSRangliste::TGruppentabelle> Tabellen =
         TabellenBerechnen(Liste, Optionen, Bereich);
     if (!Optionen.Pdf.empty()) {
-        DateiAtomarSchreiben(Optionen.Pdf, PdfErzeugen(RSRangliste::PunktetabellenDruck(
-                                               Tabellen, Optionen.Strafpunkte)));
+        DateiSchreiben(Optionen.Pdf, PdfErzeugen(RSRangliste::PunktetabellenDruck(
+                                         Tabellen, Optionen.Strafpunkte)));
     }
     // The CSV goes to the terminal too, unless the PDF is all that was asked for.
     if (!Optionen.Ausgabe.empty() || Optionen.Pdf.empty()) {

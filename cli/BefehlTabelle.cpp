@@ -3,6 +3,7 @@
 #include "cli/DateiZugriff.h"
 #include "cli/Fehler.h"
 #include "cli/TabellenPaket.h"
+#include "paket/Zeichen.h"
 #include "table/AktuelleZeilen.h"
 #include "table/TabelleLaden.h"
 #include "table/TabellePruefen.h"
@@ -33,7 +34,7 @@ void TabelleExportieren(const TTabellenExportOptionen& Optionen) {
         throw TEingabeFehler(std::string("Die Tabelle lässt sich nicht als CSV schreiben: ") +
                              Fehler.what());
     }
-    DateiAtomarSchreiben(Optionen.Ausgabe, Inhalt);
+    DateiSchreiben(Optionen.Ausgabe, Inhalt);
 }
 
 // The same table file as the build makes for the programs.
@@ -46,7 +47,7 @@ void TabelleBauen(const TTabellenBauOptionen& Optionen) {
     } catch (const RSTabelle::TTabellenCsvFehler& Fehler) {
         throw TEingabeFehler(Fehler.what());
     }
-    DateiAtomarSchreiben(Optionen.Ausgabe, AlsText(Bytes));
+    DateiSchreiben(Optionen.Ausgabe, AlsText(Bytes));
 }
 
 // Each step of reading the file in turn, so that the real reason shows where the window would
@@ -57,8 +58,8 @@ void TabellePruefen(const std::string& Datei) {
               << Befund.Zeilen.Aktuell << " aktuell.\n";
     if (Befund.Ladefehler) {
         std::cout.flush();
-        throw TEingabeFehler("Tabellendatei „" + Datei +
-                             "“ kann nicht geladen werden: " + *Befund.Ladefehler);
+        throw TEingabeFehler("Tabellendatei " + RSPaket::Angefuehrt(Datei) +
+                             " kann nicht geladen werden: " + *Befund.Ladefehler);
     }
     std::cout << "Laden: " << Befund.Geladen << " Disziplinen geladen.\n";
     for (const std::string& Verstoss : Befund.Verstoesse) {

@@ -3,10 +3,27 @@
 #include "paket/Zeichen.h"
 #include "ranking/Ergebnisliste.h"
 #include "ranking/Textausgabe.h"
+#include "table/CsvFeld.h"
 
 #include <variant>
 
 namespace RSRangliste {
+
+namespace {
+
+void FormelMerken(const RSTabelle::TCsvDatensatz& Datensatz, TWertungsergebnis& Ergebnis) {
+    if (Ergebnis.ErsteFormel) {
+        return;
+    }
+    for (const RSTabelle::TCsvFeld& Feld : Datensatz.Felder) {
+        if (RSTabelle::SiehtAusWieFormel(Feld.Text)) {
+            Ergebnis.ErsteFormel = TFormelzelle{Feld.Zeile, Feld.Text};
+            return;
+        }
+    }
+}
+
+} // namespace
 
 TWertungsergebnis ErgebnislisteWerten(std::string_view Eingabe,
                                       const RSTabelle::TDisziplinenSuche& Suche) {
@@ -22,8 +39,10 @@ TWertungsergebnis ErgebnislisteWerten(std::string_view Eingabe,
     Ergebnis.Ausgabe += Trennzeichen;
     Ergebnis.Ausgabe += "Punkte";
     Ergebnis.Ausgabe += Leser.Kopf().Zeilenende;
+    FormelMerken(Leser.Kopf(), Ergebnis);
     RSTabelle::TCsvDatensatz Datensatz;
     while (Leser.Naechster(Datensatz)) {
+        FormelMerken(Datensatz, Ergebnis);
         Ergebnis.Ausgabe += Datensatz.Roh;
         // An empty line stays empty; a row of empty fields gets an empty "Punkte" without a report.
         if (!Datensatz.Roh.empty()) {
@@ -32,10 +51,7 @@ TWertungsergebnis ErgebnislisteWerten(std::string_view Eingabe,
         if (!TErgebnislistenLeser::IstLeer(Datensatz)) {
             const auto Start = Leser.StartLesen(Datensatz, Suche);
             if (const auto* Gelesen = std::get_if<TStart>(&Start)) {
-                Ergebnis.Ausgabe +=
-                    DezimalText(Gelesen->Disziplin->PunkteBerechnungHun(
-                                    *Gelesen->Zeit, Gelesen->Strafpunkte, 0, Gelesen->Weiblich),
-                                Dezimalzeichen);
+                Ergebnis.Ausgabe += DezimalText(Gelesen->Punkte(), Dezimalzeichen);
             } else {
                 Ergebnis.Fehler.push_back({Datensatz.Zeile, std::get<std::string>(Start)});
             }

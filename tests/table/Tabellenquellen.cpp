@@ -4,19 +4,28 @@
 #include "table/Tabellendatei.h"
 
 #include <algorithm>
-#include <array>
-#include <filesystem>
+#include <sstream>
+#include <string>
 #include <utility>
 
 namespace RSTabelleTest {
 
 namespace {
 
+// The build names the sources in one text, separated by "|".
+std::vector<std::filesystem::path> Dateien() {
+    std::vector<std::filesystem::path> Ergebnis;
+    std::istringstream Liste(TESSARO_TABELLENQUELLEN);
+    for (std::string Datei; std::getline(Liste, Datei, '|');) {
+        Ergebnis.emplace_back(Datei);
+    }
+    return Ergebnis;
+}
+
 TTabellenquellen Lesen() {
-    const std::array<std::filesystem::path, 2> Quellen{TESSARO_TABELLE_CSV,
-                                                       TESSARO_TABELLE_AB_2015_CSV};
-    RSPaket::TPaket Paket = RSTabelle::TabellenquellenLesen(Quellen);
     TTabellenquellen Ergebnis;
+    Ergebnis.Dateien = Dateien();
+    RSPaket::TPaket Paket = RSTabelle::TabellenquellenLesen(Ergebnis.Dateien);
     Ergebnis.Zeilen = Paket.Zeilen.size();
     RSTabelle::DisziplinenLaden(Ergebnis.Disziplinen, std::move(Paket));
     Ergebnis.Disziplinen.Sort(RSBerechnung::DisziplinenVergleich);
