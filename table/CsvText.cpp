@@ -53,7 +53,10 @@ TCsvText::TCsvText(std::string_view Bytes) {
 std::string TCsvText::InEingabekodierung(std::string Utf8) const {
     switch (FKodierung) {
     case TKodierung::Utf8:
-        return FMitBom ? std::string(RSPaket::Utf8Bom) + Utf8 : Utf8;
+        if (FMitBom) {
+            Utf8.insert(0, RSPaket::Utf8Bom);
+        }
+        return Utf8;
     // Every character of the text came from a byte; the writers add ASCII only.
     case TKodierung::Windows1252:
         return (FMitBom ? std::string(RSPaket::Utf8Bom) : std::string()) +
