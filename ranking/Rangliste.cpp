@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <tuple>
 #include <unordered_map>
 #include <unordered_set>
@@ -382,7 +383,9 @@ TRangliste RanglisteBerechnen(std::string_view Ergebnisliste,
     }
     TRangliste Rangliste = RanglisteBilden(Starts, Beste);
     Rangliste.Kodierung = Leser.Text().Kodierung();
-    Rangliste.NichtGewertet.insert(Rangliste.NichtGewertet.end(), Unlesbar.begin(), Unlesbar.end());
+    Rangliste.NichtGewertet.insert(Rangliste.NichtGewertet.end(),
+                                   std::make_move_iterator(Unlesbar.begin()),
+                                   std::make_move_iterator(Unlesbar.end()));
     std::stable_sort(
         Rangliste.NichtGewertet.begin(), Rangliste.NichtGewertet.end(),
         [](const TNichtGewertet& A, const TNichtGewertet& B) { return A.Zeile < B.Zeile; });
