@@ -35,6 +35,7 @@ std::string AlsJson(const RSRangliste::TRangliste& Rangliste) {
 }
 
 void RanglisteErstellen(const TRanglistenOptionen& Optionen) {
+    AusgabenPruefen({Optionen.Eingabe}, {Optionen.Ausgabe, Optionen.Pdf});
     const RSPaket::TDateiinhalt Eingabe(Optionen.Eingabe, RSRangliste::ErgebnislisteHoechstgroesse);
     const RSBerechnung::TDisziplinenListe Liste =
         RSTabelle::DisziplinenLadenSortiert(Optionen.Tabelle);
@@ -46,8 +47,8 @@ void RanglisteErstellen(const TRanglistenOptionen& Optionen) {
         throw TEingabeFehler(Optionen.Eingabe + ", " + Fehler.what());
     }
     if (!Optionen.Pdf.empty()) {
-        DateiAtomarSchreiben(Optionen.Pdf,
-                             PdfErzeugen(RSRangliste::RanglisteDruck(Rangliste, Optionen.Titel)));
+        DateiSchreiben(Optionen.Pdf,
+                       PdfErzeugen(RSRangliste::RanglisteDruck(Rangliste, Optionen.Titel)));
     }
     // The list goes to the terminal too, unless the PDF is all that was asked for.
     if (!Optionen.Ausgabe.empty() || Optionen.Json || Optionen.Pdf.empty()) {

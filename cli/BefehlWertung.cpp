@@ -7,6 +7,7 @@
 #include "ranking/Ergebnisliste.h"
 #include "ranking/Wertung.h"
 #include "table/CsvText.h"
+#include "table/Eingabe.h"
 #include "table/TabelleLaden.h"
 
 #include <iostream>
@@ -37,6 +38,12 @@ void ErgebnislisteBearbeiten(const TWertungOptionen& Optionen) {
         !Hinweis.empty()) {
         std::cerr << "rspunkte: " << Optionen.Eingabe << ' ' << Hinweis
                   << "; die gewertete Liste ist es ebenso.\n";
+    }
+    if (const auto& Formel = Ergebnis.ErsteFormel) {
+        std::cerr << "rspunkte: Warnung: " << Optionen.Eingabe << ", Zeile " << Formel->Zeile
+                  << ": " << RSTabelle::Zitat(Formel->Text)
+                  << " würde eine Tabellenkalkulation als Formel lesen; die Liste bleibt, wie "
+                     "sie ist – vor dem Weitergeben prüfen.\n";
     }
     for (const RSRangliste::THinweis& Hinweis : Ergebnis.Hinweise) {
         std::cerr << "rspunkte: " << Optionen.Eingabe << ", Zeile " << Hinweis.Zeile

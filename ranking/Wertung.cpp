@@ -2,10 +2,27 @@
 
 #include "ranking/Ergebnisliste.h"
 #include "ranking/Textausgabe.h"
+#include "table/CsvFeld.h"
 
 #include <variant>
 
 namespace RSRangliste {
+
+namespace {
+
+void FormelMerken(const RSTabelle::TCsvDatensatz& Datensatz, TWertungsergebnis& Ergebnis) {
+    if (Ergebnis.ErsteFormel) {
+        return;
+    }
+    for (const RSTabelle::TCsvFeld& Feld : Datensatz.Felder) {
+        if (RSTabelle::SiehtAusWieFormel(Feld.Text)) {
+            Ergebnis.ErsteFormel = TFormelzelle{Feld.Zeile, Feld.Text};
+            return;
+        }
+    }
+}
+
+} // namespace
 
 TWertungsergebnis ErgebnislisteWerten(std::string_view Eingabe,
                                       const RSTabelle::TDisziplinenSuche& Suche) {
@@ -19,8 +36,10 @@ TWertungsergebnis ErgebnislisteWerten(std::string_view Eingabe,
     Ausgabe += Trennzeichen;
     Ausgabe += "Punkte";
     Ausgabe += Leser.Kopf().Zeilenende;
+    FormelMerken(Leser.Kopf(), Ergebnis);
     RSTabelle::TCsvDatensatz Datensatz;
     while (Leser.Naechster(Datensatz)) {
+        FormelMerken(Datensatz, Ergebnis);
         Ausgabe += Datensatz.Roh;
         // An empty line stays empty; a row of empty fields gets an empty "Punkte" without a report.
         if (!Datensatz.Roh.empty()) {

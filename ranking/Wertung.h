@@ -6,6 +6,7 @@
 #include "table/TabelleLaden.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,11 +18,20 @@ struct TWertungsfehler {
     std::string Grund;
 };
 
+// A cell of the list that a spreadsheet would take for a formula (RSTabelle::SiehtAusWieFormel).
+struct TFormelzelle {
+    std::size_t Zeile = 0;
+    std::string Text;
+};
+
 struct TWertungsergebnis {
     std::string Ausgabe; // in the input's encoding, with its byte order mark
     RSTabelle::TKodierung Kodierung = RSTabelle::TKodierung::Utf8; // of the input
     std::vector<TWertungsfehler> Fehler; // rows that were kept with an empty "Punkte"
     std::vector<THinweis> Hinweise;
+    // The list's bytes stay as they are; the first such cell is named, so that the front end can
+    // warn before the list is passed on.
+    std::optional<TFormelzelle> ErsteFormel;
 };
 
 // Columns found by header name, ignoring case: "Disziplin", "Geschlecht", "Zeit" and optionally

@@ -317,6 +317,18 @@ TEST_F(RanglisteRegelnTest, JsonNenntStatusGrundHlwDqUndNa) {
     EXPECT_EQ(Json[1]["plaetze"][0]["name"], "Team (gemischt)");
 }
 
+TEST(RanglisteFormelTest, ZellenDieFormelnWaerenBekommenEinenApostroph) {
+    const TTempOrdner Ordner;
+    DateiSchreiben(Ordner.Pfad("liste.csv"), "Name;Gliederung;Geschlecht;Disziplin;Zeit\n"
+                                             "=1+2;@DLRG;w;0;0:35,00\n"
+                                             "-Anna;Kiel;w;RW2099;0:35,00\n");
+    const TLauf Lauf = Rspunkte({"rangliste", Ordner.Pfad("liste.csv").string()});
+    EXPECT_NE(Lauf.Ausgabe.find("\n1;'=1+2;'@DLRG;900,72;900,72\n"), std::string::npos)
+        << Lauf.Ausgabe;
+    EXPECT_NE(Lauf.Ausgabe.find("\n3;'-Anna;RW2099;Disziplin „RW2099“"), std::string::npos)
+        << Lauf.Ausgabe;
+}
+
 TEST_F(RanglisteRegelnTest, PdfZeigtDasselbe) {
     const auto Pdf = FOrdner.Pfad("regeln.pdf");
     const TLauf Lauf = Rspunkte({"rangliste", FEingabe.string(), "--pdf", Pdf.string()});

@@ -103,6 +103,28 @@ TEST(WertungTest, AusgabeDarfDieEingabeErsetzen) {
     EXPECT_EQ(Ordner.Eintraege(), std::vector<std::string>{"liste.csv"});
 }
 
+// The user's bytes stay, but a cell that a spreadsheet would run as a formula is named once.
+TEST(WertungTest, WarntEinmalVorDerErstenFormelzelle) {
+    const TTempOrdner Ordner;
+    const auto Datei = Ordner.Pfad("liste.csv");
+    const std::string Liste = "Name;Disziplin;Geschlecht;Zeit;Strafpunkte\n"
+                              "Anna;0;w;0:31,90;-6\n"
+                              "=HYPERLINK(\"x\");0;w;0:31,90;\n"
+                              "@Berta;0;w;0:31,90;\n";
+    DateiSchreiben(Datei, Liste);
+    const TLauf Lauf = Rspunkte({"wertung", Datei.string()});
+    EXPECT_EQ(Lauf.ExitCode, 0) << Lauf.Fehler;
+    EXPECT_EQ(Lauf.Ausgabe, "Name;Disziplin;Geschlecht;Zeit;Strafpunkte;Punkte\n"
+                            "Anna;0;w;0:31,90;-6;0,00\n"
+                            "=HYPERLINK(\"x\");0;w;0:31,90;;1000,00\n"
+                            "@Berta;0;w;0:31,90;;1000,00\n");
+    EXPECT_NE(Lauf.Fehler.find("Zeile 3: „=HYPERLINK(\"x\")“ würde eine Tabellenkalkulation als "
+                               "Formel lesen"),
+              std::string::npos)
+        << Lauf.Fehler;
+    EXPECT_EQ(Lauf.Fehler.find("Berta"), std::string::npos) << Lauf.Fehler;
+}
+
 class WertungKopfTest : public testing::TestWithParam<std::string> {};
 
 TEST_P(WertungKopfTest, OhneNoetigeSpalteBleibtDieAusgabedateiUnberuehrt) {
