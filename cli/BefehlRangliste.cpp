@@ -7,6 +7,7 @@
 #include "paket/Dateiinhalt.h"
 #include "ranking/Rangliste.h"
 #include "ranking/RanglisteAusgabe.h"
+#include "table/CsvText.h"
 #include "table/TabelleLaden.h"
 
 #include <iostream>
@@ -44,6 +45,14 @@ void RanglisteErstellen(const TRanglistenOptionen& Optionen) {
     if (!Optionen.Ausgabe.empty() || Optionen.Json || Optionen.Pdf.empty()) {
         AusgabeSchreiben(Optionen.Ausgabe,
                          Optionen.Json ? AlsJson(Rangliste) : RSRangliste::RanglisteCsv(Rangliste));
+    }
+    if (const std::string_view Hinweis = RSTabelle::KodierungsHinweis(Rangliste.Kodierung);
+        !Hinweis.empty()) {
+        std::cerr << "rspunkte: " << Optionen.Eingabe << ' ' << Hinweis << ".\n";
+    }
+    for (const RSRangliste::THinweis& Hinweis : Rangliste.Hinweise) {
+        std::cerr << "rspunkte: " << Optionen.Eingabe << ", Zeile " << Hinweis.Zeile
+                  << ": Hinweis: " << Hinweis.Text << '\n';
     }
     for (const RSRangliste::TNichtGewertet& Eintrag : Rangliste.NichtGewertet) {
         std::cerr << "rspunkte: " << Optionen.Eingabe << ", Zeile " << Eintrag.Zeile << ": "

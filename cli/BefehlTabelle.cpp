@@ -41,13 +41,19 @@ void TabelleExportieren(const TTabellenExportOptionen& Optionen) {
 void TabelleBauen(const TTabellenBauOptionen& Optionen) {
     const std::vector<std::filesystem::path> Quellen(Optionen.Quellen.begin(),
                                                      Optionen.Quellen.end());
-    std::vector<std::uint8_t> Bytes;
+    RSTabelle::TTabellendatei Datei;
     try {
-        Bytes = RSTabelle::TabellendateiBauen(Quellen, Optionen.Stand);
+        Datei = RSTabelle::TabellendateiBauen(Quellen, Optionen.Stand);
     } catch (const RSTabelle::TTabellenCsvFehler& Fehler) {
         throw TEingabeFehler(Fehler.what());
     }
-    DateiSchreiben(Optionen.Ausgabe, AlsText(Bytes));
+    for (const RSTabelle::TQuellkodierung& Quelle : Datei.NichtUtf8) {
+        if (const std::string_view Hinweis = RSTabelle::KodierungsHinweis(Quelle.Kodierung);
+            !Hinweis.empty()) {
+            std::cerr << "rspunkte: " << Quelle.Quelle.string() << ' ' << Hinweis << ".\n";
+        }
+    }
+    DateiSchreiben(Optionen.Ausgabe, AlsText(Datei.Bytes));
 }
 
 // Each step of reading the file in turn, so that the real reason shows where the window would

@@ -5,6 +5,7 @@
 #include "paket/Dateiinhalt.h"
 #include "ranking/Ergebnisliste.h"
 #include "ranking/Wertung.h"
+#include "table/CsvText.h"
 #include "table/Eingabe.h"
 #include "table/TabelleLaden.h"
 
@@ -24,11 +25,20 @@ void ErgebnislisteBearbeiten(const TWertungOptionen& Optionen) {
         throw TEingabeFehler(Optionen.Eingabe + ", " + Fehler.what());
     }
     AusgabeSchreiben(Optionen.Ausgabe, Ergebnis.Ausgabe);
+    if (const std::string_view Hinweis = RSTabelle::KodierungsHinweis(Ergebnis.Kodierung);
+        !Hinweis.empty()) {
+        std::cerr << "rspunkte: " << Optionen.Eingabe << ' ' << Hinweis
+                  << "; die gewertete Liste ist es ebenso.\n";
+    }
     if (const auto& Formel = Ergebnis.ErsteFormel) {
         std::cerr << "rspunkte: Warnung: " << Optionen.Eingabe << ", Zeile " << Formel->Zeile
                   << ": " << RSTabelle::Zitat(Formel->Text)
                   << " würde eine Tabellenkalkulation als Formel lesen; die Liste bleibt, wie "
                      "sie ist – vor dem Weitergeben prüfen.\n";
+    }
+    for (const RSRangliste::THinweis& Hinweis : Ergebnis.Hinweise) {
+        std::cerr << "rspunkte: " << Optionen.Eingabe << ", Zeile " << Hinweis.Zeile
+                  << ": Hinweis: " << Hinweis.Text << '\n';
     }
     for (const RSRangliste::TWertungsfehler& Fehler : Ergebnis.Fehler) {
         std::cerr << "rspunkte: " << Optionen.Eingabe << ", Zeile " << Fehler.Zeile << ": "

@@ -184,10 +184,12 @@ void WertungBefehlAnlegen(CLI::App& App) {
     auto Optionen = std::make_shared<TWertungOptionen>();
     CLI::App* Befehl = BefehlAnlegen(
         App, "wertung",
-        "Wertet eine Ergebnisliste (CSV mit Komma oder Semikolon, UTF-8) und hängt die Spalte "
-        "„Punkte“ an. Gebraucht werden die Spalten Disziplin (Bezeichnung oder NR), Geschlecht "
-        "(w/m) und Zeit (m:ss,hh), wahlweise Strafpunkte; Groß-/Kleinschreibung der Spaltennamen "
-        "egal, alle anderen Spalten bleiben unverändert.");
+        "Wertet eine Ergebnisliste (CSV mit Komma, Semikolon oder Tab; UTF-8, Windows-1252 oder "
+        "UTF-16 „Unicode-Text“) und hängt die Spalte „Punkte“ an. Gebraucht werden die Spalten "
+        "Disziplin (Bezeichnung oder NR), Geschlecht (w/m) und Zeit (m:ss,hh; DQ oder n.a. "
+        "ergibt leere Punkte), wahlweise Strafpunkte; Groß-/Kleinschreibung der Spaltennamen "
+        "egal, alle anderen Spalten bleiben unverändert, die Ausgabe hat die Kodierung der "
+        "Eingabe.");
     Befehl->add_option("EINGABE", Optionen->Eingabe, "Ergebnisliste als CSV-Datei")
         ->type_name("DATEI")
         ->required();

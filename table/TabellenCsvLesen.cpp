@@ -1,6 +1,7 @@
 #include "paket/Textkodierung.h"
 #include "paket/Zeichen.h"
 #include "table/CsvLeser.h"
+#include "table/CsvText.h"
 #include "table/TabellenCsv.h"
 #include "table/TabellenLayout.h"
 
@@ -132,6 +133,11 @@ std::optional<TFelder> DatensatzLesen(TCsvLeser& Leser, const TFelder& Kopf) {
             Fehler({Datensatz.Felder.back().Zeile, Feldbezeichnung(Kopf, Datensatz.Felder.size())},
                    "Das Anführungszeichen wird nicht geschlossen");
         }
+        if (Datensatz.Feldanzahl > Datensatz.Felder.size()) {
+            throw TTabellenCsvFehler("Zeile " + std::to_string(Datensatz.Zeile) +
+                                     ": Zu viele Felder; die Zeile hat " +
+                                     std::to_string(Datensatz.Feldanzahl) + " Felder");
+        }
         const bool LeereZeile =
             Datensatz.Felder.size() == 1 && Datensatz.Felder.front().Text.empty();
         if (!LeereZeile) {
@@ -212,14 +218,15 @@ RSPaket::TPaket TabellenCsvLesen(std::string_view Inhalt) {
     return Paket;
 }
 
-void TabellenCsvAnhaengen(RSPaket::TPaket& Paket, std::string_view Inhalt) {
-    Inhalt = RSPaket::OhneBom(Inhalt);
-    TCsvLeser Leser(Inhalt, TrennzeichenErkennen(Inhalt));
+TKodierung TabellenCsvAnhaengen(RSPaket::TPaket& Paket, std::string_view Inhalt) {
+    const TCsvText Text(Inhalt);
+    TCsvLeser Leser(Text.Text(), TrennzeichenErkennen(Text.Text()));
     const TFelder Kopf = KopfLesen(Leser);
     const TSpaltenZuordnung Zuordnung = KopfZuordnen(Kopf);
     while (std::optional<TFelder> Datensatz = DatensatzLesen(Leser, Kopf)) {
         Paket.Zeilen.push_back(ZeileLesen(*Datensatz, Kopf, Zuordnung, Paket.Zeilen.size() + 1));
     }
+    return Text.Kodierung();
 }
 
 } // namespace RSTabelle

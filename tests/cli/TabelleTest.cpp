@@ -286,5 +286,31 @@ TEST(TabelleBauenTest, FehlerhafteCsvLaesstDieZieldateiUnberuehrt) {
     EXPECT_EQ(Ordner.Eintraege(), (std::vector<std::string>{"alt.cds", "kaputt.csv"}));
 }
 
+// A table edited in Excel for Mac and saved as "CSV" (Mac Roman, CR) builds the same file as the
+// UTF-8 source; the encoding is said once.
+TEST(TabelleBauenTest, MacCsvGibtDieselbeDatei) {
+    const TTempOrdner Ordner;
+    const std::string Utf8 =
+        KleineTabelle + "2020,RW,0,2,AK 30,Rückenschwimmen,1," + Methode1 + ",4000,3800,0,0\n";
+    std::string Mac = Utf8;
+    std::replace(Mac.begin(), Mac.end(), '\n', '\r');
+    Mac.replace(Mac.find("ü"), std::string("ü").size(), "\x9F");
+    DateiSchreiben(Ordner.Pfad("utf8.csv"), Utf8);
+    DateiSchreiben(Ordner.Pfad("mac.csv"), Mac);
+
+    const TLauf Soll = Rspunkte({"tabelle", "bauen", Ordner.Pfad("utf8.csv").string(), "-o",
+                                 Ordner.Pfad("utf8.cds").string()});
+    const TLauf Ist = Rspunkte({"tabelle", "bauen", Ordner.Pfad("mac.csv").string(), "-o",
+                                Ordner.Pfad("mac.cds").string()});
+
+    ASSERT_EQ(Soll.ExitCode, 0) << Soll.Fehler;
+    ASSERT_EQ(Ist.ExitCode, 0) << Ist.Fehler;
+    EXPECT_TRUE(Soll.Fehler.empty()) << Soll.Fehler;
+    EXPECT_EQ(Ist.Fehler, "rspunkte: " + Ordner.Pfad("mac.csv").string() +
+                              " ist kein gültiges UTF-8 und endet Zeilen mit CR; sie wird als Mac "
+                              "Roman gelesen (so speichert Excel für Mac „CSV“).\n");
+    EXPECT_EQ(DateiLesen(Ordner.Pfad("mac.cds")), DateiLesen(Ordner.Pfad("utf8.cds")));
+}
+
 } // namespace
 } // namespace RSKommandozeileTest

@@ -1,5 +1,6 @@
 #include "table/TabellenCsv.h"
 
+#include "paket/Textkodierung.h"
 #include "table/EingebauteTabelle.h"
 #include "tests/table/Seitendatei.h"
 
@@ -78,6 +79,12 @@ TEST(TabellenCsvLesen, SchreibweisenDerselbenTabelleErgebenDasselbePaket) {
         {"Anführungszeichen", Zitiert},
         {"ausdrückliche Spalten",
          "ID,VARW9," + Kopf + "\n1,0," + Zeile1 + "\n2,0.0," + Zeile2 + "\n"},
+        // What spreadsheets save: "CSV (Macintosh)", "CSV (Trennzeichen-getrennt)" of a German
+        // Windows, "Unicode-Text".
+        {"CR", Ersetzt(Grundform, '\n', '\r')},
+        {"Windows-1252", *RSPaket::Utf8ZuWindows1252(Grundform)},
+        {"UTF-16 mit Tabs",
+         "\xFF\xFE" + RSPaket::Utf8ZuUtf16Bytes(Ersetzt(Grundform, ',', '\t'), false)},
     };
     const std::vector<std::uint8_t> Soll = Bytes(TabellenCsvLesen(Grundform));
     for (const auto& [Form, Csv] : Formen) {
@@ -148,14 +155,10 @@ TEST(TabellenCsvLesen, FehlerNennenZeileUndSpalte) {
          "Zeile 3, Spalte AK: Der Text ist 31 Bytes lang, erlaubt sind 30"},
         {"Zeichen ohne Windows-1252-Form", Anfang + "2014,RW,0,1,AK 12,Ω,1" + Rest,
          "Zeile 3, Spalte NAME:"},
-        {"kein UTF-8",
-         Anfang +
-             "2014,RW,0,1,AK 12,R\xFC"
-             "cken,1" +
-             Rest,
-         "Zeile 3, Spalte NAME:"},
         {"Feld fehlt", Anfang + "2014,RW,0,1,AK 12,N,1,F,3190,3052", "Zeile 3, Spalte VARW2:"},
         {"zu viele Felder", Anfang + "2014,RW,0,1,AK 12,N,1" + Rest + ",y", "Zeile 3:"},
+        {"mehr Felder, als gelesen werden", Anfang + std::string(5000, ','),
+         "Zeile 3: Zu viele Felder; die Zeile hat 5001 Felder"},
         {"offenes Anführungszeichen", Anfang + "2014,RW,0,1,AK 12,\"N,1" + Rest,
          "Zeile 3, Spalte NAME:"},
         {"Text nach dem Anführungszeichen", Anfang + "\n2014,RW,0,1,\"AK\" 12,N,1" + Rest,
