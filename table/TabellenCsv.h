@@ -2,18 +2,12 @@
 #pragma once
 
 #include "paket/Paket.h"
+#include "table/TabellenCsvFehler.h"
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace RSTabelle {
-
-// A table source that cannot be read; what() names line and column in German (UTF-8).
-class TTabellenCsvFehler : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // Reads CSV text (UTF-8, byte order mark optional, separator and quoting as TCsvLeser reads
 // them; empty lines are skipped, an unclosed quote or text after a closing quote is an error).

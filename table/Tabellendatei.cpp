@@ -14,7 +14,7 @@ RSPaket::TPaket TabellenquellenLesen(std::span<const std::filesystem::path> Quel
         try {
             TabellenCsvAnhaengen(Paket, Inhalt.Text());
         } catch (const TTabellenCsvFehler& Fehler) {
-            throw TTabellenCsvFehler(Quelle.string() + ": " + Fehler.what());
+            throw Fehler.InQuelle(Quelle.string());
         }
     }
     return Paket;
