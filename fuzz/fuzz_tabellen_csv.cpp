@@ -1,6 +1,6 @@
 // The CSV tokenizer and the table source on arbitrary text. The records must give back every
-// byte of the text with the right line numbers, whichever separator; a table that reads must
-// write as CSV and read again to the same packet.
+// byte of the text with the right line numbers, whichever separator; a fault must name a line of
+// the text; a table that reads must write as CSV and read again to the same packet.
 #include "table/CsvLeser.h"
 #include "table/TabellenCsv.h"
 
@@ -31,11 +31,21 @@ void DatensaetzeGebenDenTextWieder(std::string_view Text, char Trennzeichen) {
     }
 }
 
+// Only a text without a header has no line to name.
+void OrtPruefen(const RSTabelle::TTabellenCsvFehler& Fehler, std::string_view Text) {
+    const auto Zeilen = static_cast<std::size_t>(std::count(Text.begin(), Text.end(), '\n')) + 1;
+    const bool OhneZeile = Fehler.Art() == RSTabelle::TTabellenCsvFehlerArt::KopfzeileFehlt;
+    if (Fehler.Zeile() > Zeilen || (Fehler.Zeile() == 0) != OhneZeile) {
+        std::abort();
+    }
+}
+
 void TabelleUeberstehtDenRundweg(std::string_view Text) {
     RSPaket::TPaket Paket;
     try {
         Paket = RSTabelle::TabellenCsvLesen(Text);
-    } catch (const RSTabelle::TTabellenCsvFehler&) {
+    } catch (const RSTabelle::TTabellenCsvFehler& Fehler) {
+        OrtPruefen(Fehler, Text);
         return;
     }
     const std::string Geschrieben = RSTabelle::TabellenCsvSchreiben(Paket);
