@@ -113,7 +113,7 @@ TEST(PaketLesen, DoppelteNamenBekommenNummern) {
 // its property WIDTH at 52 (type at 60); no table property (count at 64); the one row at 66, its
 // text's length at 70 and the text at 71; 72 bytes in all.
 std::vector<std::uint8_t> Musterpaket() {
-    const auto Bytes = PaketSchreiben(ZweiSpalten({Zeile({std::int64_t{1}, std::string("A")})}));
+    auto Bytes = PaketSchreiben(ZweiSpalten({Zeile({std::int64_t{1}, std::string("A")})}));
     EXPECT_EQ(Bytes.size(), 72U);
     EXPECT_EQ(ZahlBei(Bytes, 22, 2), 66U);
     return Bytes;

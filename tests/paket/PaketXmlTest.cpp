@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PaketXml, ZuVieleWerteWerdenAbgewiesen) {
     std::string Felder;
     for (int I = 0; I < 4095; ++I) {
-        Felder += "<FIELD attrname=\"F" + std::to_string(I) + "\" fieldtype=\"i2\"/>";
+        Felder += R"(<FIELD attrname="F)" + std::to_string(I) + R"(" fieldtype="i2"/>)";
     }
     std::string Zeilen;
     for (int I = 0; I < 1025; ++I) {
