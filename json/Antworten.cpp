@@ -1,5 +1,6 @@
 #include "json/Antworten.h"
 
+#include "ranking/Wertungsgruppe.h"
 #include "scoring/Ergebnis.h"
 
 namespace RSJson {
@@ -29,6 +30,7 @@ void DisziplinJson(TJsonSchreiber& Json, int Nummer, const RSBerechnung::TDiszip
     const bool Voll = Umfang == TDisziplinUmfang::Voll;
     Json.ObjektBeginnen();
     Json.Schluessel("altersklasse").Text(Disziplin.Altersklasse());
+    Json.Schluessel("altersklassenabhaengig").Wahrheitswert(Disziplin.IstAltersklassenabhaengig());
     Json.Schluessel("bezeichnung").Text(Disziplin.BezeichnungLang());
     Json.Schluessel("einzel").Wahrheitswert(Disziplin.Einzeldisziplin());
     if (Voll) {
@@ -46,6 +48,8 @@ void DisziplinJson(TJsonSchreiber& Json, int Nummer, const RSBerechnung::TDiszip
         Variablen(Json.Schluessel("variablen_m"), Disziplin, false);
         Variablen(Json.Schluessel("variablen_w"), Disziplin, true);
     }
+    Json.Schluessel("wertung").Text(
+        RSRangliste::WertungsgruppeText(RSRangliste::WertungsgruppeVon(Disziplin)));
     Json.ObjektBeenden();
 }
 

@@ -14,9 +14,10 @@ namespace RSJson {
 // How much of a discipline: everything, or what choosing one needs.
 enum class TDisziplinUmfang { Voll, Auswahl };
 
-// altersklasse, bezeichnung, einzel, formel, jahr, kategorie, methode, name, nr, sortnr,
-// variablen_m, variablen_w; for the choice without formel, methode, sortnr and the variables.
-// Nummer is the discipline's place in the sorted list.
+// altersklasse, altersklassenabhaengig (whether the age class names the group), bezeichnung,
+// einzel, formel, jahr, kategorie, methode, name, nr, sortnr, variablen_m, variablen_w, wertung
+// (the group it is ranked in, "RW2014 -E- AK 12"); for the choice without formel, methode, sortnr
+// and the variables. Nummer is the discipline's place in the sorted list.
 void DisziplinJson(TJsonSchreiber& Json, int Nummer, const RSBerechnung::TDisziplin& Disziplin,
                    TDisziplinUmfang Umfang = TDisziplinUmfang::Voll);
 

@@ -6,11 +6,39 @@ namespace RSJson {
 
 namespace {
 
+// The disciplines whose cell is of the given kind, by name.
+void DisziplinenMit(TJsonSchreiber& Json, const RSRangliste::TPlatzierung& Platz,
+                    const std::vector<std::string>& Disziplinen, RSTabelle::TStartart Art) {
+    Json.ListeBeginnen();
+    for (std::size_t Spalte = 0; Spalte < Platz.Punkte.size(); ++Spalte) {
+        if (Platz.Punkte[Spalte] && Platz.Punkte[Spalte]->Art == Art) {
+            Json.Text(Disziplinen[Spalte]);
+        }
+    }
+    Json.ListeBeenden();
+}
+
+std::string_view Statustext(RSRangliste::TPlatzstatus Status) {
+    switch (Status) {
+    case RSRangliste::TPlatzstatus::OhnePlatz:
+        return "ohne Platz";
+    case RSRangliste::TPlatzstatus::AusserKonkurrenz:
+        return "außer Konkurrenz";
+    case RSRangliste::TPlatzstatus::Platziert:
+        break;
+    }
+    return "platziert";
+}
+
 void Platzierung(TJsonSchreiber& Json, const RSRangliste::TPlatzierung& Platz,
                  const std::vector<std::string>& Disziplinen) {
     Json.ObjektBeginnen();
-    Json.Schluessel("platz").Zahl(Platz.Platz);
-    Json.Schluessel("name").Text(Platz.Name);
+    if (Platz.Platz) {
+        Json.Schluessel("platz").Zahl(*Platz.Platz);
+    } else {
+        Json.Schluessel("platz").Null();
+    }
+    Json.Schluessel("name").Text(Platz.Gemischt ? Platz.Name + " (gemischt)" : Platz.Name);
     Json.Schluessel("gliederung").Text(Platz.Gliederung);
     Json.Schluessel("summe").Zahl(Platz.Summe);
     Json.Schluessel("punkte").ListeBeginnen();
@@ -22,13 +50,21 @@ void Platzierung(TJsonSchreiber& Json, const RSRangliste::TPlatzierung& Platz,
         }
     }
     Json.ListeBeenden();
-    Json.Schluessel("dq").ListeBeginnen();
-    for (std::size_t Spalte = 0; Spalte < Platz.Punkte.size(); ++Spalte) {
-        if (Platz.Punkte[Spalte] && Platz.Punkte[Spalte]->Disqualifiziert) {
-            Json.Text(Disziplinen[Spalte]);
-        }
+    DisziplinenMit(Json.Schluessel("dq"), Platz, Disziplinen,
+                   RSTabelle::TStartart::Disqualifiziert);
+    DisziplinenMit(Json.Schluessel("na"), Platz, Disziplinen,
+                   RSTabelle::TStartart::NichtAngetreten);
+    if (Platz.Hlw) {
+        Json.Schluessel("hlw").Zahl(Platz.Hlw->Punkte);
+    } else {
+        Json.Schluessel("hlw").Null();
     }
-    Json.ListeBeenden();
+    Json.Schluessel("status").Text(Statustext(Platz.Status));
+    if (Platz.Grund.empty()) {
+        Json.Schluessel("grund").Null();
+    } else {
+        Json.Schluessel("grund").Text(Platz.Grund);
+    }
     Json.ObjektBeenden();
 }
 

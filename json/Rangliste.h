@@ -8,7 +8,10 @@
 namespace RSJson {
 
 // wertung, geschlecht, anzahl_gewertet (null: every discipline counts), disziplinen, plaetze
-// with platz, name, gliederung, summe, punkte (per discipline, null where not swum) and dq.
+// with platz (null without a place), name ("(gemischt)" after a mixed team's), gliederung,
+// summe, punkte (per discipline, null without a row), dq and na (the disciplines disqualified
+// and not started), hlw (null where the list gives none; 0 where it was not taken), status
+// ("platziert", "ohne Platz", "außer Konkurrenz") and grund (null, or why there is no place).
 void WertungsblockJson(TJsonSchreiber& Json, const RSRangliste::TWertungsblock& Block);
 
 // An array of the blocks. Rows not ranked follow as a last element shaped like a block,

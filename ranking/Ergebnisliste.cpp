@@ -68,6 +68,12 @@ TErgebnisspalten SpaltenFinden(const TCsvDatensatz& Kopf, TListenart Art) {
     Spalten.Zeit = Pflicht("Zeit");
     Spalten.Gliederung = SpalteSuchen(Kopf.Felder, "Gliederung");
     Spalten.Strafpunkte = SpalteSuchen(Kopf.Felder, "Strafpunkte");
+    if (Art == TListenart::Rangliste) {
+        Spalten.Hlw = SpalteSuchen(Kopf.Felder, "HLW");
+        Spalten.Altersklasse = SpalteSuchen(Kopf.Felder, "Altersklasse");
+        Spalten.Startnummer = SpalteSuchen(Kopf.Felder, "Startnummer");
+        Spalten.AusserKonkurrenz = SpalteSuchen(Kopf.Felder, "aK");
+    }
     return Spalten;
 }
 
@@ -82,15 +88,23 @@ std::optional<std::string> Uebernehmen(RSTabelle::TEingabe<TWert> Eingabe, TZiel
 }
 
 // Scoring single rows needs a time; a ranking also takes a start without one.
-std::optional<std::string> ZeitUebernehmen(TListenart Art, std::string_view Text,
-                                           std::optional<std::int32_t>& Zeit) {
+std::optional<std::string> ZeitUebernehmen(TListenart Art, std::string_view Text, TStart& Start) {
     if (Art != TListenart::Rangliste) {
-        return Uebernehmen(RSTabelle::ZeitLesen(Text), Zeit);
+        return Uebernehmen(RSTabelle::ZeitLesen(Text), Start.Zeit);
     }
     RSTabelle::TListenzeit Listenzeit;
     std::optional<std::string> Grund = Uebernehmen(RSTabelle::ListenzeitLesen(Text), Listenzeit);
-    if (!Grund && Listenzeit.Art == RSTabelle::TStartart::Geschwommen) {
-        Zeit = Listenzeit.Zeit;
+    Start.Art = Listenzeit.Art;
+    Start.Zeit = Listenzeit.Zeit;
+    return Grund;
+}
+
+std::optional<std::string> GeschlechtUebernehmen(std::string_view Text, TStart& Start) {
+    std::optional<std::string> Grund =
+        Uebernehmen(RSTabelle::GeschlechtLesen(Text), Start.Geschlecht);
+    if (!Grund && Start.Geschlecht == RSTabelle::TGeschlecht::Gemischt &&
+        Start.Disziplin->Einzeldisziplin()) {
+        return RSTabelle::GemischtNurBeiMannschaften(Text).Meldung;
     }
     return Grund;
 }
@@ -122,6 +136,51 @@ bool TErgebnislistenLeser::IstLeer(const TCsvDatensatz& Datensatz) {
                        [](const TCsvFeld& Feld) { return OhneLeerraum(Feld.Text).empty(); });
 }
 
+// The row's fields in reading order; the first that does not read is the row's fault.
+std::optional<std::string>
+TErgebnislistenLeser::WerteUebernehmen(const TCsvDatensatz& Datensatz,
+                                       const RSTabelle::TDisziplinenSuche& Suche,
+                                       TStart& Start) const {
+    std::optional<std::string> Grund = Uebernehmen(
+        RSTabelle::DisziplinLesen(Suche, Feld(Datensatz, FSpalten.Disziplin)), Start.Disziplin);
+    if (!Grund) {
+        Grund = GeschlechtUebernehmen(Feld(Datensatz, FSpalten.Geschlecht), Start);
+    }
+    if (!Grund) {
+        Grund = ZeitUebernehmen(FArt, Feld(Datensatz, FSpalten.Zeit), Start);
+    }
+    const std::string_view Strafpunkte = Feld(Datensatz, FSpalten.Strafpunkte);
+    if (!Grund && !Strafpunkte.empty()) {
+        Grund = Uebernehmen(RSTabelle::StrafpunkteLesen(Strafpunkte), Start.Strafpunkte);
+    }
+    if (FArt == TListenart::Rangliste && !Grund) {
+        Grund = KonkurrentenwerteUebernehmen(Datensatz, Start);
+    }
+    return Grund;
+}
+
+// What the list says of the competitor rather than the start.
+std::optional<std::string>
+TErgebnislistenLeser::KonkurrentenwerteUebernehmen(const TCsvDatensatz& Datensatz,
+                                                   TStart& Start) const {
+    Start.Startnummer = Feld(Datensatz, FSpalten.Startnummer);
+    std::optional<std::string> Grund = Uebernehmen(
+        RSTabelle::AltersklasseLesen(Feld(Datensatz, FSpalten.Altersklasse), *Start.Disziplin),
+        Start.Altersklasse);
+    const std::string_view Hlw = Feld(Datensatz, FSpalten.Hlw);
+    if (!Grund && !Hlw.empty()) {
+        RSTabelle::THlw Gelesen;
+        Grund = Uebernehmen(RSTabelle::HlwLesen(Hlw), Gelesen);
+        Start.Hlw = Gelesen;
+    }
+    if (!Grund) {
+        Grund = Uebernehmen(
+            RSTabelle::AusserKonkurrenzLesen(Feld(Datensatz, FSpalten.AusserKonkurrenz)),
+            Start.AusserKonkurrenz);
+    }
+    return Grund;
+}
+
 std::variant<TStart, std::string>
 TErgebnislistenLeser::StartLesen(const TCsvDatensatz& Datensatz,
                                  const RSTabelle::TDisziplinenSuche& Suche) const {
@@ -142,23 +201,19 @@ TErgebnislistenLeser::StartLesen(const TCsvDatensatz& Datensatz,
     if (FArt == TListenart::Rangliste && Start.Name.empty()) {
         return std::string("Name fehlt");
     }
-    const std::string_view Strafpunkte = Feld(Datensatz, FSpalten.Strafpunkte);
-    std::optional<std::string> Grund = Uebernehmen(
-        RSTabelle::DisziplinLesen(Suche, Feld(Datensatz, FSpalten.Disziplin)), Start.Disziplin);
-    if (!Grund) {
-        Grund = Uebernehmen(RSTabelle::GeschlechtLesen(Feld(Datensatz, FSpalten.Geschlecht)),
-                            Start.Weiblich);
-    }
-    if (!Grund) {
-        Grund = ZeitUebernehmen(FArt, Feld(Datensatz, FSpalten.Zeit), Start.Zeit);
-    }
-    if (!Grund && !Strafpunkte.empty()) {
-        Grund = Uebernehmen(RSTabelle::StrafpunkteLesen(Strafpunkte), Start.Strafpunkte);
-    }
+    const std::optional<std::string> Grund = WerteUebernehmen(Datensatz, Suche, Start);
     if (Grund) {
-        return std::move(*Grund);
+        return *Grund;
     }
     return Start;
+}
+
+std::int32_t TStart::Punkte() const {
+    if (Art != RSTabelle::TStartart::Geschwommen) {
+        return 0;
+    }
+    return Disziplin->PunkteBerechnungHun(Zeit, Strafpunkte, 0,
+                                          Geschlecht == RSTabelle::TGeschlecht::Weiblich);
 }
 
 } // namespace RSRangliste

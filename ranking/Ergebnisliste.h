@@ -5,6 +5,7 @@
 
 #include "scoring/RSDisziplinen.h"
 #include "table/CsvLeser.h"
+#include "table/Eingabe.h"
 #include "table/TabelleLaden.h"
 
 #include <cstddef>
@@ -26,8 +27,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Scoring single rows needs Disziplin, Geschlecht and Zeit; a ranking needs Name as well and
-// takes "DQ", "disq" or "n.a." as a time.
+// Scoring single rows needs Disziplin, Geschlecht and Zeit; a ranking needs Name as well, takes
+// "DQ" or "n.a." as a time, and reads what the list says of a competitor: HLW, Altersklasse,
+// Startnummer and aK.
 enum class TListenart { Einzelwertung, Rangliste };
 
 struct TErgebnisspalten {
@@ -37,6 +39,10 @@ struct TErgebnisspalten {
     std::optional<std::size_t> Name;
     std::optional<std::size_t> Gliederung;
     std::optional<std::size_t> Strafpunkte;
+    std::optional<std::size_t> Hlw;
+    std::optional<std::size_t> Altersklasse;
+    std::optional<std::size_t> Startnummer;
+    std::optional<std::size_t> AusserKonkurrenz;
 };
 
 // One start as a row of the list gives it.
@@ -44,10 +50,18 @@ struct TStart {
     std::size_t Zeile = 0; // physical line where the record starts
     std::string Name;      // UTF-8 without surrounding blanks; empty without such a column
     std::string Gliederung;
+    std::string Startnummer;     // empty where the list gives none
+    std::u16string Altersklasse; // of the discipline, or the list's where the table has none
     const RSBerechnung::TDisziplin* Disziplin = nullptr;
-    bool Weiblich = false;
-    std::optional<std::int32_t> Zeit; // empty: disqualified or not started, worth 0 points
+    RSTabelle::TGeschlecht Geschlecht = RSTabelle::TGeschlecht::Weiblich;
+    RSTabelle::TStartart Art = RSTabelle::TStartart::Geschwommen;
+    std::int32_t Zeit = 0; // hundredths, for a start swum
     std::int32_t Strafpunkte = 0;
+    std::optional<RSTabelle::THlw> Hlw; // where the row gives the competitor's HLW
+    bool AusserKonkurrenz = false;
+
+    // The points of this start for its gender (a mixed team as the men); 0 without a time.
+    [[nodiscard]] std::int32_t Punkte() const;
 };
 
 class TErgebnislistenLeser {
@@ -76,6 +90,12 @@ public:
     [[nodiscard]] static bool IstLeer(const RSTabelle::TCsvDatensatz& Datensatz);
 
 private:
+    std::optional<std::string> WerteUebernehmen(const RSTabelle::TCsvDatensatz& Datensatz,
+                                                const RSTabelle::TDisziplinenSuche& Suche,
+                                                TStart& Start) const;
+    std::optional<std::string>
+    KonkurrentenwerteUebernehmen(const RSTabelle::TCsvDatensatz& Datensatz, TStart& Start) const;
+
     TListenart FArt;
     bool FMitBom = false;
     char FTrennzeichen = ';';

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ranking/Ergebnisliste.h"
+#include "ranking/Mehrkampfwertung.h"
 #include "table/TabelleLaden.h"
 
 #include <cstddef>
@@ -15,25 +16,25 @@
 
 namespace RSRangliste {
 
-struct TPunktzelle {
-    std::int32_t Punkte = 0; // hundredths; 0 when disqualified
-    bool Disqualifiziert = false;
-};
-
 struct TPlatzierung {
-    std::int32_t Platz = 0; // equal sums share a place, the next place is skipped
+    std::optional<std::int32_t> Platz; // equal sums share a place, the next place is skipped
+    TPlatzstatus Status = TPlatzstatus::Platziert;
+    std::string Grund; // why there is no place (German); empty for a placed competitor
     std::string Name;
     std::string Gliederung;
+    bool Gemischt = false;                          // a mixed team, ranked with the men
+    std::optional<RSTabelle::THlw> Hlw;             // where the list gives it
     std::int32_t Summe = 0;                         // hundredths
-    std::vector<std::optional<TPunktzelle>> Punkte; // per discipline of the block; empty: not swum
+    std::vector<std::optional<TPunktzelle>> Punkte; // per discipline of the block; empty: no row
 };
 
 struct TWertungsblock {
-    std::string Wertung; // "RW2014 -E- AK 12"
+    std::string Wertung; // "RW2014 -E- AK 12", "RW1995 -E- Jugend"
     bool Weiblich = true;
     std::optional<std::int32_t> AnzahlGewertet; // empty: every discipline counts
-    std::vector<std::string> Disziplinen;       // names of the disciplines swum, window order
-    std::vector<TPlatzierung> Plaetze;          // by place, within a place by name
+    std::vector<std::string> Disziplinen; // names of the disciplines in the list, window order
+    // The placed competitors by place, within a place by name; then those without a place.
+    std::vector<TPlatzierung> Plaetze;
 };
 
 // A row that could not be ranked, with what it said and why.
@@ -49,10 +50,15 @@ struct TRangliste {
     std::vector<TNichtGewertet> NichtGewertet; // by line
 };
 
-// Ranks starts that were read without fault. A competitor is Name, Gliederung and gender within
-// one group; a second start of a competitor in the same discipline is not counted and is listed
-// as not ranked. Beste sets how many disciplines count in every group; without it each group
-// takes its count from the multi-event table, and where that has none, every discipline counts.
+// Ranks starts that were read without fault, under the multi-event rules of each group
+// (table/Mehrkampf.h). A group is the discipline's (RSRangliste::TWertungsgruppe) with the list's
+// age class where the table has none. A competitor is, within one group and gender, its
+// Startnummer where the list gives one, else Name and Gliederung; a mixed team is ranked with the
+// men. A second start of a competitor in the same discipline, and an HLW that differs from the
+// one given before, are listed as not ranked. The sum is the best N disciplines (Beste, else the
+// rules' count, else all) plus the HLW points where the rules count them. Competitors out of
+// competition, and those the rules give no place (too few or too many starts, nothing started,
+// a part not started where every part must be swum), are listed after the placed ones.
 TRangliste RanglisteBilden(const std::vector<TStart>& Starts, std::optional<std::int32_t> Beste);
 
 // Reads a whole result list and ranks it; rows that cannot be read are listed as not ranked.

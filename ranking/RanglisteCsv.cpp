@@ -20,26 +20,14 @@ std::string Zeile(const std::vector<std::string>& Felder) {
     return Text + '\n';
 }
 
-std::string Punktfeld(const std::optional<TPunktzelle>& Zelle) {
-    if (!Zelle) {
-        return {};
-    }
-    return Zelle->Disqualifiziert ? "DQ" : DezimalText(Zelle->Punkte, ',');
+std::string CsvZahl(std::int32_t Hundertstel) {
+    return DezimalText(Hundertstel, ',');
 }
 
 std::string Block(const TWertungsblock& Block) {
-    std::string Text = Zeile({Blocktitel(Block)});
-    std::vector<std::string> Kopf = {"Platz", "Name", "Gliederung"};
-    Kopf.insert(Kopf.end(), Block.Disziplinen.begin(), Block.Disziplinen.end());
-    Kopf.emplace_back("Summe");
-    Text += Zeile(Kopf);
-    for (const TPlatzierung& Platz : Block.Plaetze) {
-        std::vector<std::string> Felder = {std::to_string(Platz.Platz), Platz.Name,
-                                           Platz.Gliederung};
-        for (const auto& Zelle : Platz.Punkte) {
-            Felder.push_back(Punktfeld(Zelle));
-        }
-        Felder.push_back(DezimalText(Platz.Summe, ','));
+    const TBlocktabelle Tabelle = BlockTabelle(Block, CsvZahl);
+    std::string Text = Zeile({Blocktitel(Block)}) + Zeile(Tabelle.Kopf);
+    for (const std::vector<std::string>& Felder : Tabelle.Zeilen) {
         Text += Zeile(Felder);
     }
     return Text;
@@ -56,10 +44,6 @@ std::string NichtGewertet(const std::vector<TNichtGewertet>& Zeilen) {
 }
 
 } // namespace
-
-std::string Blocktitel(const TWertungsblock& Block) {
-    return Block.Wertung + (Block.Weiblich ? " – weiblich" : " – männlich");
-}
 
 std::string RanglisteCsv(const TRangliste& Rangliste) {
     std::string Text(RSPaket::Utf8Bom);

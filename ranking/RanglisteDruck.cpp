@@ -18,32 +18,32 @@ std::string Hinweis(const std::optional<std::int32_t>& Anzahl) {
     return "Summe der besten " + std::to_string(*Anzahl) + " Disziplinen";
 }
 
-std::string Punktzelle(const std::optional<TPunktzelle>& Zelle) {
-    if (!Zelle) {
-        return {};
+RSDruck::TDruckspalte Druckspalte(TBlockspalte Art, std::string Kopf) {
+    switch (Art) {
+    case TBlockspalte::Name:
+    case TBlockspalte::Gliederung:
+    case TBlockspalte::Bemerkung:
+        return {std::move(Kopf), TAusrichtung::Links, true};
+    case TBlockspalte::Summe:
+        return {std::move(Kopf), TAusrichtung::Rechts, false, true};
+    case TBlockspalte::Platz:
+    case TBlockspalte::Disziplin:
+    case TBlockspalte::Hlw:
+        break;
     }
-    return Zelle->Disqualifiziert ? "DQ" : PunkteText(Zelle->Punkte);
+    return {std::move(Kopf), TAusrichtung::Rechts};
 }
 
 RSDruck::TAbschnitt Abschnitt(const TWertungsblock& Block) {
+    TBlocktabelle Tabelle = BlockTabelle(Block, PunkteText);
     RSDruck::TAbschnitt Abschnitt;
     Abschnitt.Ueberschrift = Blocktitel(Block);
     Abschnitt.Hinweis = Hinweis(Block.AnzahlGewertet);
-    Abschnitt.Spalten = {{"Platz", TAusrichtung::Rechts},
-                         {"Name", TAusrichtung::Links, true},
-                         {"Gliederung", TAusrichtung::Links, true}};
-    for (const std::string& Disziplin : Block.Disziplinen) {
-        Abschnitt.Spalten.push_back({Disziplin, TAusrichtung::Rechts});
+    for (std::size_t Spalte = 0; Spalte < Tabelle.Arten.size(); ++Spalte) {
+        Abschnitt.Spalten.push_back(
+            Druckspalte(Tabelle.Arten[Spalte], std::move(Tabelle.Kopf[Spalte])));
     }
-    Abschnitt.Spalten.push_back({"Summe", TAusrichtung::Rechts, false, true});
-    for (const TPlatzierung& Platz : Block.Plaetze) {
-        std::vector<std::string>& Zeile = Abschnitt.Zeilen.emplace_back();
-        Zeile = {std::to_string(Platz.Platz), Platz.Name, Platz.Gliederung};
-        for (const auto& Zelle : Platz.Punkte) {
-            Zeile.push_back(Punktzelle(Zelle));
-        }
-        Zeile.push_back(PunkteText(Platz.Summe));
-    }
+    Abschnitt.Zeilen = std::move(Tabelle.Zeilen);
     return Abschnitt;
 }
 

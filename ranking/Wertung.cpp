@@ -32,10 +32,7 @@ TWertungsergebnis ErgebnislisteWerten(std::string_view Eingabe,
         if (!TErgebnislistenLeser::IstLeer(Datensatz)) {
             const auto Start = Leser.StartLesen(Datensatz, Suche);
             if (const auto* Gelesen = std::get_if<TStart>(&Start)) {
-                Ergebnis.Ausgabe +=
-                    DezimalText(Gelesen->Disziplin->PunkteBerechnungHun(
-                                    *Gelesen->Zeit, Gelesen->Strafpunkte, 0, Gelesen->Weiblich),
-                                Dezimalzeichen);
+                Ergebnis.Ausgabe += DezimalText(Gelesen->Punkte(), Dezimalzeichen);
             } else {
                 Ergebnis.Fehler.push_back({Datensatz.Zeile, std::get<std::string>(Start)});
             }

@@ -5,10 +5,14 @@
 #include "scoring/Punktetext.h"
 #include "scoring/Strafpunkte.h"
 #include "scoring/Zeiteingabe.h"
+#include "table/Mehrkampf.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <initializer_list>
 #include <optional>
+#include <vector>
 
 namespace RSTabelle {
 
@@ -35,11 +39,33 @@ std::optional<std::int32_t> GanzzahlLesen(std::string_view Text) {
     return Wert;
 }
 
+bool EinesVon(std::string_view Text, std::initializer_list<std::string_view> Woerter) {
+    return std::any_of(Woerter.begin(), Woerter.end(), [Text](std::string_view Wort) {
+        return RSPaket::GleichOhneGrossschreibung(Text, Wort);
+    });
+}
+
+bool IstDisqualifikation(std::string_view Text) {
+    return EinesVon(Text, {"DQ", "disq", "disq."});
+}
+
+bool IstNichtAngetreten(std::string_view Text) {
+    return EinesVon(Text, {"n.a.", "NA", "N-A", "n. a."});
+}
+
+std::string Aufzaehlung(const std::vector<std::u16string_view>& Namen) {
+    std::string Text;
+    for (const std::u16string_view Name : Namen) {
+        Text += (Text.empty() ? "" : ", ") + RSPaket::Utf16ZuUtf8(Name);
+    }
+    return Text;
+}
+
 } // namespace
 
 std::string_view Feldname(TEingabefeld Feld) {
-    static constexpr std::array<std::string_view, 5> Namen{"disziplin", "zeit", "punkte",
-                                                           "strafpunkte", "geschlecht"};
+    static constexpr std::array<std::string_view, 8> Namen{
+        "disziplin", "zeit", "punkte", "strafpunkte", "geschlecht", "hlw", "altersklasse", "ak"};
     return Namen[static_cast<std::size_t>(Feld)];
 }
 
@@ -78,11 +104,10 @@ TEingabe<std::int32_t> ZeitLesen(std::string_view Text) {
 }
 
 TEingabe<TListenzeit> ListenzeitLesen(std::string_view Text) {
-    using RSPaket::GleichOhneGrossschreibung;
-    if (GleichOhneGrossschreibung(Text, "DQ") || GleichOhneGrossschreibung(Text, "disq")) {
+    if (IstDisqualifikation(Text)) {
         return TListenzeit{TStartart::Disqualifiziert, 0};
     }
-    if (GleichOhneGrossschreibung(Text, "n.a.")) {
+    if (IstNichtAngetreten(Text)) {
         return TListenzeit{TStartart::NichtAngetreten, 0};
     }
     if (const auto Zeit = RSBerechnung::ZeitLesen(RSPaket::Utf8ZuUtf16(Text))) {
@@ -91,8 +116,7 @@ TEingabe<TListenzeit> ListenzeitLesen(std::string_view Text) {
     return Fehler(TEingabefeld::Zeit,
                   "Zeit " + Zitat(Text) +
                       " ist weder eine Zeit der Form m:ss,hh oder mm:ss,hh "
-                      "(Sekunden unter 60, z. B. 0:35,00 oder 12:05,3) noch DQ, "
-                      "disq oder n.a.");
+                      "(Sekunden unter 60, z. B. 0:35,00 oder 12:05,3) noch DQ oder n.a.");
 }
 
 TEingabe<std::int32_t> ZeitFreiLesen(std::string_view Text) {
@@ -126,14 +150,75 @@ TEingabe<std::int32_t> StrafpunkteLesen(std::string_view Text) {
                       std::to_string(RSBerechnung::StrafpunkteMaximum));
 }
 
-TEingabe<bool> GeschlechtLesen(std::string_view Text) {
-    if (RSPaket::GleichOhneGrossschreibung(Text, "w")) {
-        return true;
+TEingabe<TGeschlecht> GeschlechtLesen(std::string_view Text) {
+    if (EinesVon(Text, {"w"})) {
+        return TGeschlecht::Weiblich;
     }
-    if (RSPaket::GleichOhneGrossschreibung(Text, "m")) {
+    if (EinesVon(Text, {"m"})) {
+        return TGeschlecht::Maennlich;
+    }
+    if (EinesVon(Text, {"x", "gemischt", "mixed"})) {
+        return TGeschlecht::Gemischt;
+    }
+    return Fehler(TEingabefeld::Geschlecht,
+                  "Geschlecht " + Zitat(Text) + " ist weder w, m noch x (gemischt)");
+}
+
+TEingabefehler GemischtNurBeiMannschaften(std::string_view Text) {
+    return Fehler(TEingabefeld::Geschlecht,
+                  "Geschlecht " + Zitat(Text) + ": gemischt starten nur Mannschaften");
+}
+
+TEingabe<THlw> HlwLesen(std::string_view Text) {
+    if (IstNichtAngetreten(Text)) {
+        return THlw{false, 0};
+    }
+    if (const auto Punkte = RSBerechnung::PunkteLesen(RSPaket::Utf8ZuUtf16(Text))) {
+        return THlw{true, *Punkte};
+    }
+    return Fehler(TEingabefeld::Hlw,
+                  "HLW " + Zitat(Text) +
+                      " sind weder Punkte wie 200, 200,00 oder 200.00 noch n.a.");
+}
+
+TEingabe<std::u16string> AltersklasseLesen(std::string_view Text,
+                                           const RSBerechnung::TDisziplin& Disziplin) {
+    const std::u16string Gelesen = RSPaket::Utf8ZuUtf16(Text);
+    if (Disziplin.IstAltersklassenabhaengig()) {
+        if (Text.empty() || RSPaket::GleichOhneGrossschreibung(Gelesen, Disziplin.Altersklasse())) {
+            return Disziplin.Altersklasse();
+        }
+        return Fehler(TEingabefeld::Altersklasse,
+                      "Altersklasse " + Zitat(Text) + " passt nicht zur Disziplin, sie gehört zu " +
+                          RSPaket::Utf16ZuUtf8(Disziplin.Altersklasse()));
+    }
+    if (Text.empty()) {
+        return std::u16string();
+    }
+    const std::vector<std::u16string_view> Bekannt =
+        MehrkampfAltersklassen(Disziplin.Jahr(), Disziplin.Einzeldisziplin());
+    for (const std::u16string_view Altersklasse : Bekannt) {
+        if (RSPaket::GleichOhneGrossschreibung(Gelesen, Altersklasse)) {
+            return std::u16string(Altersklasse);
+        }
+    }
+    const std::string Wo = std::to_string(Disziplin.Jahr()) +
+                           (Disziplin.Einzeldisziplin() ? " im Einzel" : " bei den Mannschaften");
+    return Fehler(TEingabefeld::Altersklasse,
+                  "Altersklasse " + Zitat(Text) + " gibt es " + Wo + " nicht" +
+                      (Bekannt.empty() ? "; die Regeln nennen für dieses Jahr keine Altersklassen"
+                                       : "; bekannt sind " + Aufzaehlung(Bekannt)));
+}
+
+TEingabe<bool> AusserKonkurrenzLesen(std::string_view Text) {
+    if (Text.empty()) {
         return false;
     }
-    return Fehler(TEingabefeld::Geschlecht, "Geschlecht " + Zitat(Text) + " ist weder w noch m");
+    if (EinesVon(Text, {"x", "ja", "1", "a.K."})) {
+        return true;
+    }
+    return Fehler(TEingabefeld::AusserKonkurrenz,
+                  "aK " + Zitat(Text) + " ist weder leer noch x, ja, 1 oder a.K.");
 }
 
 } // namespace RSTabelle

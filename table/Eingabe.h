@@ -1,5 +1,6 @@
 // What a person types or a list holds, read the same way by every front end: a discipline
-// reference, a time, points, penalty points and a gender. Each fault has one wording here
+// reference, a time, points, penalty points, a gender, and what a result list says of a
+// competitor (CPR points, age class, out of competition). Each fault has one wording here
 // (German, UTF-8, quoting the input, without a final full stop so that a caller can go on) and
 // names the input it concerns.
 #pragma once
@@ -15,9 +16,18 @@
 
 namespace RSTabelle {
 
-enum class TEingabefeld { Disziplin, Zeit, Punkte, Strafpunkte, Geschlecht };
+enum class TEingabefeld {
+    Disziplin,
+    Zeit,
+    Punkte,
+    Strafpunkte,
+    Geschlecht,
+    Hlw,
+    Altersklasse,
+    AusserKonkurrenz
+};
 
-// "disziplin", "zeit", "punkte", "strafpunkte", "geschlecht"
+// "disziplin", "zeit", "punkte", "strafpunkte", "geschlecht", "hlw", "altersklasse", "ak"
 std::string_view Feldname(TEingabefeld Feld);
 
 struct TEingabefehler {
@@ -49,7 +59,8 @@ struct TListenzeit {
     TStartart Art = TStartart::Geschwommen;
     std::int32_t Zeit = 0; // hundredths; 0 without a time
 };
-// "DQ" or "disq" is a disqualification, "n.a." a start not made (letter case ignored).
+// "DQ", "disq" or "disq." is a disqualification, "n.a.", "NA", "N-A" or "n. a." a start not made
+// (letter case ignored).
 TEingabe<TListenzeit> ListenzeitLesen(std::string_view Text);
 
 // A time typed into a free field, such as "35,5" (ZeitTolerantLesen).
@@ -61,7 +72,31 @@ TEingabe<std::int32_t> PunkteLesen(std::string_view Text);
 // A whole number from StrafpunkteMinimum to StrafpunkteMaximum, decimal, with an optional sign.
 TEingabe<std::int32_t> StrafpunkteLesen(std::string_view Text);
 
-// "w" or "m", letter case ignored; true for "w".
-TEingabe<bool> GeschlechtLesen(std::string_view Text);
+enum class TGeschlecht { Weiblich, Maennlich, Gemischt };
+
+// "w", "m", or "x", "gemischt" or "mixed" for a mixed team (letter case ignored).
+TEingabe<TGeschlecht> GeschlechtLesen(std::string_view Text);
+
+// The fault of a mixed gender for an individual discipline.
+TEingabefehler GemischtNurBeiMannschaften(std::string_view Text);
+
+// The CPR part (HLW, Herz-Lungen-Wiederbelebung) of a multi-event: points such as "200", "200,00"
+// or "200.00", or, spelled as for a time, not taken.
+struct THlw {
+    bool Angetreten = true;
+    std::int32_t Punkte = 0; // hundredths
+};
+TEingabe<THlw> HlwLesen(std::string_view Text);
+
+// The age class that a result list gives for a start in Disziplin, in the spelling of the rules
+// or the table: where the discipline has an age class it must be that one (or empty); where it
+// has none (the years without age classes) it must be one that the multi-event rules know for
+// the year, or empty. Empty for none.
+TEingabe<std::u16string> AltersklasseLesen(std::string_view Text,
+                                           const RSBerechnung::TDisziplin& Disziplin);
+
+// "x", "ja", "1" or "a.K." (letter case ignored) for a competitor out of competition; empty for
+// one in it.
+TEingabe<bool> AusserKonkurrenzLesen(std::string_view Text);
 
 } // namespace RSTabelle

@@ -158,8 +158,8 @@ TRechner::DisziplinInGruppe(std::span<const RSBerechnung::TDisziplin* const> Gru
 
 void TRechner::Mehrkampf(RSJson::TJsonSchreiber& Antwort, std::string_view Gruppe,
                          std::string_view Geschlecht, std::string_view Zeiten) const {
-    bool Weiblich = false;
-    if (!Gelesen(Antwort, RSTabelle::GeschlechtLesen(Geschlecht), Weiblich)) {
+    RSTabelle::TGeschlecht Gelesenes = RSTabelle::TGeschlecht::Weiblich;
+    if (!Gelesen(Antwort, RSTabelle::GeschlechtLesen(Geschlecht), Gelesenes)) {
         return;
     }
     const std::optional<RSRangliste::TGruppeMitDisziplinen> Wertung =
@@ -168,6 +168,11 @@ void TRechner::Mehrkampf(RSJson::TJsonSchreiber& Antwort, std::string_view Grupp
         Fehler(Antwort, "gruppe",
                "Wertung " + RSTabelle::Zitat(Gruppe) +
                    " nicht gefunden: erwartet wird eine Wertung wie „RW2014 -E- AK 12“.");
+        return;
+    }
+    if (Gelesenes == RSTabelle::TGeschlecht::Gemischt && Wertung->Gruppe.Einzel) {
+        const RSTabelle::TEingabefehler Grund = RSTabelle::GemischtNurBeiMannschaften(Geschlecht);
+        Fehler(Antwort, RSTabelle::Feldname(Grund.Feld), Grund.Meldung + ".");
         return;
     }
     const nlohmann::json Eingabe = nlohmann::json::parse(Zeiten, nullptr, false);
@@ -181,7 +186,8 @@ void TRechner::Mehrkampf(RSJson::TJsonSchreiber& Antwort, std::string_view Grupp
     for (const auto& [Schluessel, Wert] : Eingabe.items()) {
         RSRangliste::TStart Start;
         Start.Zeile = Starts.size() + 1;
-        Start.Weiblich = Weiblich;
+        Start.Geschlecht = Gelesenes;
+        Start.Altersklasse = Wertung->Gruppe.Altersklasse;
         Start.Disziplin = DisziplinInGruppe(Wertung->Disziplinen, Schluessel);
         if (Start.Disziplin == nullptr) {
             Fehler(Antwort, "disziplin",

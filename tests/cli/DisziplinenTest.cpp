@@ -89,11 +89,13 @@ TEST(DisziplinenTest, JsonTraegtAlleFelderEinesDatensatzes) {
                                   {"einzel", true},
                                   {"sortnr", 1},
                                   {"altersklasse", "AK 12"},
+                                  {"altersklassenabhaengig", true},
                                   {"name", "50m Hindernisschwimmen"},
                                   {"methode", 1},
                                   {"formel", "<quadratisch-lineare Berechnungsformel>"},
                                   {"variablen_w", {3190, 0, 0, 0, 0, 0, 0, 0, 0}},
-                                  {"variablen_m", {3052, 0, 0, 0, 0, 0, 0, 0, 0}}};
+                                  {"variablen_m", {3052, 0, 0, 0, 0, 0, 0, 0, 0}},
+                                  {"wertung", "RW2014 -E- AK 12"}};
     EXPECT_EQ(Liste[0], Erste);
     const auto LineThrow = std::find_if(Liste.begin(), Liste.end(), [](const nlohmann::json& D) {
         return D["bezeichnung"] == "DP2007 -M- offene AK * Line Throw";

@@ -10,8 +10,8 @@ namespace {
 
 const std::string Bom = "\xEF\xBB\xBF";
 
-// A spreadsheet's list (semicolons, byte order mark, CRLF) with ties, a disqualification in each
-// spelling, a duplicate start, bad rows, quoting, and groups of methods 1, 2 and 4 and a team.
+// A spreadsheet's list (semicolons, byte order mark, CRLF) with ties, disqualifications, a start
+// not made, a duplicate start, bad rows, quoting, and groups of methods 1, 2 and 4 and a team.
 const std::string Ergebnisliste =
     Bom + "Name;Gliederung;Geschlecht;Disziplin;Zeit;Strafpunkte\r\n"               // 1
           "Clara;DLRG Bonn;w;0;0:35,00;\r\n"                                        // 2
@@ -46,9 +46,9 @@ const std::string Rangliste =
           "\n"
           "RW2014 -E- AK 12 – männlich\n"
           "Platz;Name;Gliederung;50m Hindernisschwimmen;50m Kombiniertes Schwimmen;"
-          "50m Flossenschwimmen;Summe\n"
-          "1;Emil;DLRG Kiel;853,44;;;853,44\n"
-          "2;Müller, Jörg;\"DLRG \"\"Nord\"\"\";DQ;;;0,00\n"
+          "50m Flossenschwimmen;Summe;Bemerkung\n"
+          "1;Emil;DLRG Kiel;853,44;;;853,44;\n"
+          "–;Müller, Jörg;\"DLRG \"\"Nord\"\"\";n.a.;;;0,00;nicht angetreten\n"
           "\n"
           "RW2014 -M- AK 12 – weiblich\n"
           "Platz;Name;Gliederung;4x25m Hindernisstaffel;Summe\n"
@@ -75,7 +75,7 @@ const std::string Rangliste =
           "16;Hans;RW2099 -E- Nichts;Disziplin „RW2099 -E- Nichts“ nicht gefunden: erwartet wird "
           "die lange Bezeichnung oder die NR von 0 bis 753\n"
           "17;Ida;0;Zeit „0:3x,00“ ist weder eine Zeit der Form m:ss,hh oder mm:ss,hh (Sekunden "
-          "unter 60, z. B. 0:35,00 oder 12:05,3) noch DQ, disq oder n.a.\n";
+          "unter 60, z. B. 0:35,00 oder 12:05,3) noch DQ oder n.a.\n";
 
 class RanglisteTest : public testing::Test {
 protected:
@@ -117,9 +117,17 @@ TEST_F(RanglisteTest, JsonMitPunktenInHundertstelnUndDenNichtGewertetenZuletzt) 
                                                     {"gliederung", "DLRG Kiel"},
                                                     {"summe", 148494},
                                                     {"punkte", {100000, 0, 48494}},
-                                                    {"dq", {"50m Kombiniertes Schwimmen"}}}));
+                                                    {"dq", {"50m Kombiniertes Schwimmen"}},
+                                                    {"na", nlohmann::json::array()},
+                                                    {"hlw", nullptr},
+                                                    {"status", "platziert"},
+                                                    {"grund", nullptr}}));
     EXPECT_EQ(Erster["plaetze"][2]["platz"], 2);
     EXPECT_EQ(Erster["plaetze"][2]["punkte"], nlohmann::json({90072, nullptr, nullptr}));
+    EXPECT_EQ(Json[1]["plaetze"][1]["platz"], nullptr);
+    EXPECT_EQ(Json[1]["plaetze"][1]["na"], nlohmann::json({"50m Hindernisschwimmen"}));
+    EXPECT_EQ(Json[1]["plaetze"][1]["status"], "ohne Platz");
+    EXPECT_EQ(Json[1]["plaetze"][1]["grund"], "nicht angetreten");
     EXPECT_EQ(Json[3]["wertung"], "DP2007 -E- offene AK");
     EXPECT_TRUE(Json[3]["anzahl_gewertet"].is_null());
     EXPECT_EQ(Json[2]["anzahl_gewertet"], 4);
@@ -244,6 +252,81 @@ TEST(RanglisteSeitenTest, OhneNameSpalteBleibenDieAusgabenUnberuehrt) {
         << Lauf.Fehler;
     EXPECT_EQ(DateiLesen(Ausgabe), "alt\n");
     EXPECT_EQ(Ordner.Eintraege(), (std::vector<std::string>{"liste.csv", "rangliste.csv"}));
+}
+
+} // namespace
+} // namespace RSKommandozeileTest
+
+namespace RSKommandozeileTest {
+namespace {
+
+// The federation's rules as every output shows them: DQ and n.a., HLW, a competitor without a
+// place and one out of competition with the reason, a mixed team.
+const std::string RegelListe =
+    "Name;Geschlecht;Disziplin;Zeit;HLW;aK\n"
+    "Anna;w;RW2012 -E- offene AK * 200m Hindernisschwimmen;2:30,00;200;\n"
+    "Anna;w;RW2012 -E- offene AK * 50m Retten einer Puppe;DQ;;\n"
+    "Anna;w;RW2012 -E- offene AK * 100m Retten einer Puppe mit Flossen;1:00,00;;\n"
+    "Berta;w;RW2012 -E- offene AK * 200m Hindernisschwimmen;2:20,00;0;\n"
+    "Berta;w;RW2012 -E- offene AK * 50m Retten einer Puppe;0:42,00;;\n"
+    "Berta;w;RW2012 -E- offene AK * 100m Retten einer Puppe mit Flossen;n.a.;;\n"
+    "Gast;w;RW2012 -E- offene AK * 200m Hindernisschwimmen;2:10,00;200;x\n"
+    "Team;x;RW2012 -M- AK 140 * 4x50m Hindernisstaffel;2:30,00;;\n";
+
+class RanglisteRegelnTest : public testing::Test {
+protected:
+    void SetUp() override { DateiSchreiben(FEingabe, RegelListe); }
+
+    TTempOrdner FOrdner;
+    std::filesystem::path FEingabe = FOrdner.Pfad("regeln.csv");
+};
+
+TEST_F(RanglisteRegelnTest, CsvZeigtHlwDqNaUndDenGrundOhnePlatz) {
+    const TLauf Lauf = Rspunkte({"rangliste", FEingabe.string()});
+    ASSERT_EQ(Lauf.ExitCode, 0) << Lauf.Fehler;
+    for (const std::string Teil :
+         {"\nPlatz;Name;Gliederung;200m Hindernisschwimmen;50m Retten einer Puppe;"
+          "100m Retten einer Puppe mit Flossen;HLW;Summe;Bemerkung\n",
+          ";DQ;", ";200,00;", ";n.a.;0,00;", ";nur 2 von mindestens 3 Disziplinen\n", "\n–;Gast;;",
+          ";außer Konkurrenz\n", "\n1;Team (gemischt);;", "AK 140 – männlich\n"}) {
+        EXPECT_NE(Lauf.Ausgabe.find(Teil), std::string::npos) << Teil << '\n' << Lauf.Ausgabe;
+    }
+    EXPECT_EQ(Lauf.Ausgabe.find("\n–;Anna"), std::string::npos);
+}
+
+TEST_F(RanglisteRegelnTest, JsonNenntStatusGrundHlwDqUndNa) {
+    const TLauf Lauf = Rspunkte({"rangliste", FEingabe.string(), "--json"});
+    ASSERT_EQ(Lauf.ExitCode, 0) << Lauf.Fehler;
+    const nlohmann::json Json = nlohmann::json::parse(Lauf.Ausgabe);
+    const nlohmann::json& Plaetze = Json[0]["plaetze"];
+    ASSERT_EQ(Plaetze.size(), 3U);
+    EXPECT_EQ(Plaetze[0]["name"], "Anna");
+    EXPECT_EQ(Plaetze[0]["platz"], 1);
+    EXPECT_EQ(Plaetze[0]["hlw"], 20000);
+    EXPECT_EQ(Plaetze[0]["dq"], nlohmann::json({"50m Retten einer Puppe"}));
+    EXPECT_EQ(Plaetze[0]["status"], "platziert");
+    EXPECT_TRUE(Plaetze[0]["grund"].is_null());
+    const auto Ohne = std::find_if(Plaetze.begin(), Plaetze.end(),
+                                   [](const nlohmann::json& P) { return P["name"] == "Berta"; });
+    ASSERT_NE(Ohne, Plaetze.end());
+    EXPECT_TRUE((*Ohne)["platz"].is_null());
+    EXPECT_EQ((*Ohne)["na"], nlohmann::json({"100m Retten einer Puppe mit Flossen"}));
+    EXPECT_EQ((*Ohne)["status"], "ohne Platz");
+    EXPECT_EQ((*Ohne)["grund"], "nur 2 von mindestens 3 Disziplinen");
+    EXPECT_EQ(Plaetze[2]["status"], "außer Konkurrenz");
+    EXPECT_EQ(Json[1]["plaetze"][0]["name"], "Team (gemischt)");
+}
+
+TEST_F(RanglisteRegelnTest, PdfZeigtDasselbe) {
+    const auto Pdf = FOrdner.Pfad("regeln.pdf");
+    const TLauf Lauf = Rspunkte({"rangliste", FEingabe.string(), "--pdf", Pdf.string()});
+    ASSERT_EQ(Lauf.ExitCode, 0) << Lauf.Fehler;
+    const std::string Text = PdfText(Pdf);
+    for (const std::string Teil :
+         {"HLW", "Bemerkung", "DQ", "n.a.", "200,00", "–", "außer Konkurrenz", "Team (gemischt)"}) {
+        EXPECT_NE(Text.find(Teil), std::string::npos) << Teil << '\n' << Text;
+    }
+    EXPECT_NE(Text.find("nur 2 von mindestens"), std::string::npos) << Text;
 }
 
 } // namespace

@@ -36,7 +36,7 @@ protected:
 TEST_F(TabellenwahlTest, OhneAngabeDieTabellendateiNebenDemEchtenProgramm) {
     const TLauf Lauf = Rspunkte({"disziplinen"}, Verweis);
     ASSERT_EQ(Lauf.ExitCode, 0) << Lauf.Fehler;
-    EXPECT_EQ(Zeilen(Lauf.Ausgabe), 2082U);
+    EXPECT_EQ(Zeilen(Lauf.Ausgabe), 2118U);
     EXPECT_EQ(Lauf.Ausgabe.rfind(Erste2026, 0), 0U) << Lauf.Ausgabe.substr(0, 200);
 
     const TLauf Punkte =
@@ -97,7 +97,7 @@ TEST(Tabellenwahl, EineDateiNamensEingebautHeisstPunktSchraegstrichEingebaut) {
     const TLauf Wort = Rspunkte({"disziplinen", "--tabelle", "eingebaut"});
     EXPECT_EQ(Zeilen(Wort.Ausgabe), 754U) << Wort.Fehler;
     const TLauf Datei = Rspunkte({"disziplinen", "--tabelle", "./eingebaut"});
-    EXPECT_EQ(Zeilen(Datei.Ausgabe), 2082U) << Datei.Fehler;
+    EXPECT_EQ(Zeilen(Datei.Ausgabe), 2118U) << Datei.Fehler;
 }
 
 // Built where no table file lies beside it, rspunkte reads the built-in table and says so.

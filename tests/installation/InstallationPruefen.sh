@@ -31,7 +31,7 @@ done
 
 rspunkte=$ziel/usr/bin/rspunkte
 liste=$("$rspunkte" disziplinen)
-pruefe "Disziplinen ohne --tabelle" 2082 "$(wc -l <<<"$liste")"
+pruefe "Disziplinen ohne --tabelle" 2118 "$(wc -l <<<"$liste")"
 pruefe "erste ohne --tabelle" $'0\tRW2026 -E- AK 12 * 50m Hindernisschwimmen' "$(head -n 1 <<<"$liste")"
 liste=$("$rspunkte" disziplinen --tabelle eingebaut)
 pruefe "Disziplinen eingebaut" 754 "$(wc -l <<<"$liste")"

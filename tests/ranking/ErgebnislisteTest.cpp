@@ -34,7 +34,7 @@ TEST(ErgebnislisteTest, SpaltenInJederReihenfolgeUndSchreibweiseMitBom) {
     EXPECT_EQ(Start->Name, "Anna Meier");
     EXPECT_EQ(Start->Gliederung, "DLRG Kiel");
     EXPECT_EQ(Start->Disziplin, &RSRanglisteTest::Disziplin("0"));
-    EXPECT_TRUE(Start->Weiblich);
+    EXPECT_EQ(Start->Geschlecht, RSTabelle::TGeschlecht::Weiblich);
     EXPECT_EQ(Start->Zeit, 3500);
     EXPECT_EQ(Start->Strafpunkte, 0);
 }
@@ -46,7 +46,8 @@ TEST_P(DisqualifikationTest, IstInDerRanglisteEinStartOhneZeit) {
         "Name;Geschlecht;Disziplin;Zeit;Strafpunkte\nAnna;w;0;" + GetParam() + ";2\n";
     const auto Rangliste = ErsteZeile(Liste, TListenart::Rangliste);
     ASSERT_TRUE(std::holds_alternative<TStart>(Rangliste)) << std::get<std::string>(Rangliste);
-    EXPECT_FALSE(std::get<TStart>(Rangliste).Zeit);
+    EXPECT_NE(std::get<TStart>(Rangliste).Art, RSTabelle::TStartart::Geschwommen);
+    EXPECT_EQ(std::get<TStart>(Rangliste).Punkte(), 0);
 
     const auto Einzelwertung = ErsteZeile(Liste, TListenart::Einzelwertung);
     ASSERT_TRUE(std::holds_alternative<std::string>(Einzelwertung));
@@ -73,21 +74,22 @@ TEST_P(ZeilenfehlerTest, NenntDenGrund) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, ZeilenfehlerTest,
-    testing::Values(TFehlerFall{" ;w;0;0:35,00;", "Name fehlt"},
-                    TFehlerFall{"Anna;w;RW2099 -E- Nichts;0:35,00;",
-                                "Disziplin „RW2099 -E- Nichts“ nicht gefunden: erwartet wird die "
-                                "lange Bezeichnung oder die NR von 0 bis 753"},
-                    TFehlerFall{"Anna;x;0;0:35,00;", "Geschlecht „x“ ist weder w noch m"},
-                    TFehlerFall{"Anna;w;0;0:75,00;",
-                                "Zeit „0:75,00“ ist weder eine Zeit der Form m:ss,hh oder "
-                                "mm:ss,hh (Sekunden unter 60, z. B. 0:35,00 oder 12:05,3) noch "
-                                "DQ, disq oder n.a."},
-                    TFehlerFall{"Anna;w;0;0:35,00;10000",
-                                "Strafpunkte „10000“ sind keine ganze Zahl von -6 bis 9999"},
-                    TFehlerFall{"Anna;w;0", "nur 3 Felder, gebraucht werden 4"},
-                    TFehlerFall{"Anna;w;0;\"0:35,00",
-                                "Anführungszeichen wird bis zum Dateiende nicht "
-                                "geschlossen"}));
+    testing::Values(
+        TFehlerFall{" ;w;0;0:35,00;", "Name fehlt"},
+        TFehlerFall{"Anna;w;RW2099 -E- Nichts;0:35,00;",
+                    "Disziplin „RW2099 -E- Nichts“ nicht gefunden: erwartet wird die "
+                    "lange Bezeichnung oder die NR von 0 bis 753"},
+        TFehlerFall{"Anna;q;0;0:35,00;", "Geschlecht „q“ ist weder w, m noch x (gemischt)"},
+        TFehlerFall{"Anna;x;0;0:35,00;", "Geschlecht „x“: gemischt starten nur Mannschaften"},
+        TFehlerFall{"Anna;w;0;0:75,00;",
+                    "Zeit „0:75,00“ ist weder eine Zeit der Form m:ss,hh oder "
+                    "mm:ss,hh (Sekunden unter 60, z. B. 0:35,00 oder 12:05,3) noch "
+                    "DQ oder n.a."},
+        TFehlerFall{"Anna;w;0;0:35,00;10000",
+                    "Strafpunkte „10000“ sind keine ganze Zahl von -6 bis 9999"},
+        TFehlerFall{"Anna;w;0", "nur 3 Felder, gebraucht werden 4"},
+        TFehlerFall{"Anna;w;0;\"0:35,00", "Anführungszeichen wird bis zum Dateiende nicht "
+                                          "geschlossen"}));
 
 TEST(ErgebnislisteTest, OhneKopfOderNoetigeSpalteIstDieListeUnlesbar) {
     EXPECT_THROW(TErgebnislistenLeser("", TListenart::Rangliste), TErgebnislistenFehler);

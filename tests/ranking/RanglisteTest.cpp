@@ -21,12 +21,23 @@ const std::string Kombiniert = "RW2014 -E- AK 12 * 50m Kombiniertes Schwimmen";
 const std::string Flossen = "RW2014 -E- AK 12 * 50m Flossenschwimmen";
 const std::string Offen = "RW2014 -E- offene AK * ";
 
+// A start swum in Zeit, or disqualified without one.
 TStart Start(std::string Name, const std::string& Bezeichnung, std::optional<std::int32_t> Zeit,
              bool Weiblich = true, std::string Gliederung = "DLRG Kiel") {
     static std::size_t Zeile = 1;
-    return {
-        ++Zeile, std::move(Name), std::move(Gliederung), &Disziplin(Bezeichnung), Weiblich, Zeit,
-        0};
+    TStart Ergebnis;
+    Ergebnis.Zeile = ++Zeile;
+    Ergebnis.Name = std::move(Name);
+    Ergebnis.Gliederung = std::move(Gliederung);
+    Ergebnis.Disziplin = &Disziplin(Bezeichnung);
+    Ergebnis.Altersklasse = Ergebnis.Disziplin->IstAltersklassenabhaengig()
+                                ? Ergebnis.Disziplin->Altersklasse()
+                                : std::u16string();
+    Ergebnis.Geschlecht =
+        Weiblich ? RSTabelle::TGeschlecht::Weiblich : RSTabelle::TGeschlecht::Maennlich;
+    Ergebnis.Art = Zeit ? RSTabelle::TStartart::Geschwommen : RSTabelle::TStartart::Disqualifiziert;
+    Ergebnis.Zeit = Zeit.value_or(0);
+    return Ergebnis;
 }
 
 // Points as the window shows them for this discipline and time.
@@ -39,7 +50,7 @@ std::vector<std::pair<std::int32_t, std::string>> PlaetzeUndNamen(const TRanglis
                                                                   std::size_t Block) {
     std::vector<std::pair<std::int32_t, std::string>> Ergebnis;
     for (const TPlatzierung& Platz : Rangliste.Bloecke.at(Block).Plaetze) {
-        Ergebnis.emplace_back(Platz.Platz, Platz.Name);
+        Ergebnis.emplace_back(Platz.Platz.value_or(0), Platz.Name);
     }
     return Ergebnis;
 }
@@ -101,7 +112,7 @@ TEST(RanglisteTest, DisqualifikationIstEinStartMitNullPunkten) {
     const TPlatzierung& Anna =
         Block.Plaetze.at(0).Name == "Anna" ? Block.Plaetze[0] : Block.Plaetze.at(1);
     ASSERT_TRUE(Anna.Punkte[0]);
-    EXPECT_TRUE(Anna.Punkte[0]->Disqualifiziert);
+    EXPECT_EQ(Anna.Punkte[0]->Art, RSTabelle::TStartart::Disqualifiziert);
     EXPECT_EQ(Anna.Punkte[0]->Punkte, 0);
     EXPECT_EQ(Anna.Summe, Fensterpunkte(Kombiniert, 4000, true));
     EXPECT_FALSE(Anna.Punkte[2]);

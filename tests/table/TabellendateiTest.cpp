@@ -1,6 +1,8 @@
 // The table file for 1988 to 2026 that the build generates for the installed programs.
+#include "paket/Dateiinhalt.h"
 #include "paket/Paket.h"
 #include "paket/Textkodierung.h"
+#include "table/CsvLeser.h"
 #include "table/DisziplinenLaden.h"
 #include "table/TabelleLaden.h"
 
@@ -22,27 +24,35 @@ using RSBerechnung::TDisziplinenListe;
 
 const std::filesystem::path Tabellendatei = TESSARO_TABELLENDATEI;
 
-std::vector<std::string> Felder(const std::string& Zeile) {
-    std::vector<std::string> Ergebnis;
-    std::istringstream Strom(Zeile);
-    for (std::string Feld; std::getline(Strom, Feld, ',');) {
-        Ergebnis.push_back(Feld);
+// The sources of the table file, as the build names them.
+std::vector<std::filesystem::path> Quellen() {
+    std::vector<std::filesystem::path> Ergebnis;
+    std::istringstream Liste(TESSARO_TABELLENQUELLEN);
+    for (std::string Quelle; std::getline(Liste, Quelle, '|');) {
+        Ergebnis.emplace_back(Quelle);
     }
     return Ergebnis;
 }
 
-// The data rows of both sources, split at commas (the sources quote nothing).
+// The columns of the table in the sources, in their order; further columns tell the provenance.
+constexpr std::size_t Tabellenfelder = 12;
+
+// The data rows of every source, each cut to the table's columns.
 std::vector<std::vector<std::string>> Quellzeilen() {
     std::vector<std::vector<std::string>> Zeilen;
-    for (const char* Quelle : {TESSARO_TABELLE_CSV, TESSARO_TABELLE_AB_2015_CSV}) {
-        std::ifstream Datei(Quelle);
-        std::string Zeile;
-        std::getline(Datei, Zeile);
-        EXPECT_EQ(Zeile, "JAHR,KATEGORIE,OPTIONEN,SORTNR,AK,NAME,METHODE,FORMEL,VARW1,VARM1,VARW2,"
-                         "VARM2,QUELLE")
-            << Quelle;
-        while (std::getline(Datei, Zeile)) {
-            Zeilen.push_back(Felder(Zeile));
+    for (const std::filesystem::path& Quelle : Quellen()) {
+        const RSPaket::TDateiinhalt Inhalt(Quelle, std::size_t{8} << 20);
+        RSTabelle::TCsvLeser Leser(Inhalt.Text(), ',');
+        RSTabelle::TCsvDatensatz Datensatz;
+        Leser.Naechster(Datensatz);
+        EXPECT_TRUE(Datensatz.Roh.starts_with(
+            "JAHR,KATEGORIE,OPTIONEN,SORTNR,AK,NAME,METHODE,FORMEL,VARW1,VARM1,VARW2,VARM2,"))
+            << Quelle << ": " << Datensatz.Roh;
+        while (Leser.Naechster(Datensatz)) {
+            std::vector<std::string>& Zeile = Zeilen.emplace_back();
+            for (std::size_t Feld = 0; Feld < Tabellenfelder; ++Feld) {
+                Zeile.push_back(Datensatz.Felder.at(Feld).Text);
+            }
         }
     }
     return Zeilen;
@@ -58,18 +68,14 @@ std::vector<std::string> AlsFelder(const TDisziplin& D) {
             std::to_string(D.VariablenW(2)),    std::to_string(D.VariablenM(2))};
 }
 
-// The file holds the rows of both sources, written in the window's order, so that the loader
+// The file holds the rows of every source, written in the window's order, so that the loader
 // has nothing to sort.
 TEST(Tabellendatei, HaeltDieZeilenBeiderQuellenInFensterreihenfolge) {
     TDisziplinenListe Liste;
     RSTabelle::DisziplinenLaden(Liste, Tabellendatei, {});
     std::vector<std::vector<std::string>> Soll = Quellzeilen();
-    for (std::vector<std::string>& Zeile : Soll) {
-        Zeile.pop_back(); // QUELLE is not part of the table
-    }
 
-    ASSERT_EQ(Soll.size(), 2082U);
-    ASSERT_EQ(Liste.Count(), 2082);
+    ASSERT_EQ(static_cast<std::size_t>(Liste.Count()), Soll.size());
     std::vector<std::vector<std::string>> Ist;
     for (int Index = 0; Index < Liste.Count(); ++Index) {
         const TDisziplin& D = Liste.Items(Index);
@@ -96,14 +102,14 @@ std::vector<std::uint8_t> Dateiinhalt() {
 TEST(Tabellendatei, JedeZeileAktuellMitEigenerId) {
     const RSPaket::TPaket Paket = RSPaket::PaketLesen(Dateiinhalt());
 
-    ASSERT_EQ(Paket.Zeilen.size(), 2082U);
+    ASSERT_EQ(Paket.Zeilen.size(), Quellzeilen().size());
     ASSERT_EQ(Paket.Spalten.front().Name, "ID");
     std::set<double> Ids;
     for (const RSPaket::TZeile& Zeile : Paket.Zeilen) {
         EXPECT_EQ(Zeile.Status, 0);
         Ids.insert(std::get<double>(Zeile.Werte.front()));
     }
-    EXPECT_EQ(Ids.size(), 2082U);
+    EXPECT_EQ(Ids.size(), Paket.Zeilen.size());
 }
 
 // The state of the sources that the build names, never the day of the build.
@@ -117,9 +123,10 @@ const TDisziplinenListe& Sortiert() {
 }
 
 TEST(Tabellendatei, ImFensterZuerst2026DieEingebauteTabelleBeginntMit2014) {
-    ASSERT_EQ(Sortiert().Count(), 2082);
+    ASSERT_EQ(static_cast<std::size_t>(Sortiert().Count()), Quellzeilen().size());
     EXPECT_EQ(Sortiert().Items(0).BezeichnungLang(), u"RW2026 -E- AK 12 * 50m Hindernisschwimmen");
-    EXPECT_EQ(Sortiert().Items(2081).BezeichnungLang(), u"RW1988 -M- 3x50m Rettungsstaffel");
+    EXPECT_EQ(Sortiert().Items(Sortiert().Count() - 1).BezeichnungLang(),
+              u"RW1988 -M- 3x50m Rettungsstaffel");
     const TDisziplinenListe Eingebaut = RSTabelle::DisziplinenLadenSortiert({});
     ASSERT_EQ(Eingebaut.Count(), 754);
     EXPECT_EQ(Eingebaut.Items(0).BezeichnungLang(), u"RW2014 -E- AK 12 * 50m Hindernisschwimmen");
@@ -153,6 +160,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Team AK 12 swims 4x50m obstacles from 2020 on; V1 14447 (w), 13718 (m). At 5:42,95 both
         // in the linear part: w r = 34295/14447, 100 e = 35015.34 → 350,15; m r = 2.5,
         // 100 e = 100000/3 = 33333.33 → 333,33.
-        TPunktefall{"RW2026 -M- AK 12 * 4x50m Hindernisstaffel", 34295, 35015, 33333}));
+        TPunktefall{"RW2026 -M- AK 12 * 4x50m Hindernisstaffel", 34295, 35015, 33333},
+        // The oldest masters, AK 90, with the settled values. 2016 50m Freistil, V1 8675 (w),
+        // 6308 (m), at 2:53,50: w r = 2, 100 e = 40000; m r = 17350/6308, 100 e = 29993.66 →
+        // 299,94.
+        TPunktefall{"RW2016 -E- AK 90 * 50m Freistilschwimmen", 17350, 40000, 29994},
+        // 2026 25m Schleppen einer Puppe, V1 4808 (w), 4933 (m), at 1:38,66: w r = 9866/4808,
+        // 100 e = 39306.71 → 393,07; m r = 2, 100 e = 40000.
+        TPunktefall{"RW2026 -E- AK 90 * 25m Schleppen einer Puppe", 9866, 39307, 40000}));
 
 } // namespace

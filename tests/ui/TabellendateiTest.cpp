@@ -13,10 +13,10 @@ TEST(Tabellendatei, FensterZeigtDieTabelle1988Bis2026) {
     const TTessaroMainForm Fenster(QStringLiteral(TESSARO_TABELLENDATEI));
     const auto* Auswahl = Steuerelement<QComboBox>(Fenster, "DisziplinenAuswahl");
     EXPECT_EQ(Fenster.findChild<QMessageBox*>(), nullptr);
-    ASSERT_EQ(Auswahl->count(), 2082);
+    ASSERT_EQ(Auswahl->count(), 2118);
     EXPECT_EQ(Auswahl->currentIndex(), 0);
     EXPECT_EQ(Auswahl->currentText(), QStringLiteral("RW2026 -E- AK 12 * 50m Hindernisschwimmen"));
-    EXPECT_EQ(Auswahl->itemText(2081), QStringLiteral("RW1988 -M- 3x50m Rettungsstaffel"));
+    EXPECT_EQ(Auswahl->itemText(2117), QStringLiteral("RW1988 -M- 3x50m Rettungsstaffel"));
     EXPECT_EQ(Steuerelement<QLabel>(Fenster, "T1WLabel")->text(), QStringLiteral("0:31,03"));
     EXPECT_EQ(Steuerelement<QLabel>(Fenster, "T1MLabel")->text(), QStringLiteral("0:30,02"));
 }

@@ -52,7 +52,7 @@ TEST(StartUeberVerweis, TabellendateiNebenDemEchtenProgramm) {
 
     EXPECT_EQ(Fenster.findChild<QMessageBox*>(), nullptr);
     const auto* Auswahl = Steuerelement<QComboBox>(Fenster, "DisziplinenAuswahl");
-    EXPECT_EQ(Auswahl->count(), 2082);
+    EXPECT_EQ(Auswahl->count(), 2118);
     EXPECT_EQ(Auswahl->currentText(), QStringLiteral("RW2026 -E- AK 12 * 50m Hindernisschwimmen"));
 }
 

@@ -3,9 +3,9 @@
 // that a step which has to fall back (a year without that age class) returns to it once it
 // exists again: changing the year and back leaves the choice as it was.
 
-// Age class texts that mean "every age class" read better as such.
+// Where the age class does not matter (the years without age classes), every age class counts.
 const OHNE_ALTERSKLASSE = 'alle Altersklassen';
-export const altersklasseText = (d) => (d.altersklasse === '' || d.altersklasse === 'nicht relevant' ? OHNE_ALTERSKLASSE : d.altersklasse);
+export const altersklasseText = (d) => (d.altersklassenabhaengig ? d.altersklasse : OHNE_ALTERSKLASSE);
 const artVon = (d) => (d.einzel ? 'E' : 'M');
 const eindeutig = (werte) => [...new Set(werte)];
 

@@ -4,10 +4,6 @@
 import { eingabeLesen, feldMarkieren, STRAFPUNKTE_FORTSETZUNGEN, ZEIT_FORTSETZUNGEN } from './eingabe.js';
 import { bezeichnungSetzen, punkteText } from './format.js';
 
-// The group a discipline is ranked in ("RW2014 -E- AK 12"): its long designation without the
-// discipline's name.
-const wertungVon = (d) => d.bezeichnung.slice(0, d.bezeichnung.length - d.name.length).replace(/( \*)? $/, '');
-
 function feldBauen(id, beschriftung, eingabeart, platzhalter, wert) {
   const feld = Object.assign(document.createElement('input'), {
     id, inputMode: eingabeart, autocomplete: 'off', spellcheck: false, placeholder: platzhalter, value: wert ?? '',
@@ -36,15 +32,15 @@ export class TMehrkampf {
   aufbauen(gruppe) {
     const mitKategorie = new Set(gruppe.map((d) => d.kategorie)).size > 1;
     this.#el.tabelle.tBodies[0].replaceChildren(...gruppe.map((d) => this.#zeileBauen(d, mitKategorie)));
-    bezeichnungSetzen(this.#el.titel, `Mehrkampf ${[...new Set(gruppe.map(wertungVon))].join(' / ')}`);
+    bezeichnungSetzen(this.#el.titel, `Mehrkampf ${[...new Set(gruppe.map((d) => d.wertung))].join(' / ')}`);
     this.zeigen();
   }
 
   #zeileBauen(d, mitKategorie) {
-    const eintrag = this.#boegen[wertungVon(d)]?.[d.name] ?? {};
+    const eintrag = this.#boegen[d.wertung]?.[d.name] ?? {};
     const name = mitKategorie ? `${d.name} (${d.kategorie})` : d.name;
     const zeile = document.createElement('tr');
-    Object.assign(zeile.dataset, { wertung: wertungVon(d), name: d.name });
+    Object.assign(zeile.dataset, { wertung: d.wertung, name: d.name });
     const kopf = Object.assign(document.createElement('th'), { scope: 'row', textContent: name });
     const zeit = feldBauen(`mehrkampf-zeit-${d.nr}`, `Zeit ${name}`, 'decimal', 'Zeit', eintrag.zeit);
     const gelesen = Object.assign(document.createElement('output'), { id: `mehrkampf-gelesen-${d.nr}`, className: 'gelesen' });
