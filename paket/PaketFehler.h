@@ -52,7 +52,8 @@ enum class TPaketFehlerArt {
 };
 
 // What a message names besides the kind and the place; each kind fills the few it needs. Every
-// member has an initializer so that a designated initializer can leave any of them out.
+// member has an initializer, so that a designated initializer may leave any of them out without
+// a warning about missing initializers.
 struct TPaketFehlerAngaben {
     std::string Name{};       // the field or property concerned, or a name too long
     std::string Text{};       // what could not be read: a value, a RowState, an encoding

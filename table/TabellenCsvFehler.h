@@ -29,7 +29,7 @@ enum class TTabellenCsvFehlerArt {
     SpalteFehltImPaket,
 };
 
-// Where the fault lies.
+// Where the fault lies; its members have initializers as those of TTabellenCsvAngaben below.
 struct TTabellenCsvOrt {
     std::size_t Zeile = 0; // the physical line, from 1; 0 where there is none
     // The column as the header names it, or the field's number where the record has more fields
@@ -39,7 +39,8 @@ struct TTabellenCsvOrt {
 };
 
 // What a message names besides the kind and the place; each kind fills the few it needs. Every
-// member has an initializer so that a designated initializer can leave any of them out.
+// member has an initializer, so that a designated initializer may leave any of them out without
+// a warning about missing initializers.
 struct TTabellenCsvAngaben {
     std::string Text{};           // the field's text that could not be read
     std::string Tabellenspalte{}; // the table column that the header or the packet lacks
