@@ -4,14 +4,14 @@ namespace RSPaket {
 
 void TByteLeser::Springe(std::size_t Ziel) {
     if (Ziel > FBytes.size()) {
-        throw TPaketFehler(TPaketFehlerArt::SprungHinterDasEnde, Ziel, {.Grenze = FBytes.size()});
+        throw TPaketFehler(TPaketFehlerArt::SprungHinterDasEnde, {.Grenze = FBytes.size()}, Ziel);
     }
     FPosition = Ziel;
 }
 
 void TByteLeser::Abgeschnitten(std::uint64_t Anzahl) const {
-    throw TPaketFehler(TPaketFehlerArt::Abgeschnitten, FPosition,
-                       {.Anzahl = Anzahl, .Grenze = Rest()});
+    throw TPaketFehler(TPaketFehlerArt::Abgeschnitten, {.Anzahl = Anzahl, .Grenze = Rest()},
+                       FPosition);
 }
 
 } // namespace RSPaket

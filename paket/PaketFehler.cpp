@@ -12,8 +12,8 @@ std::string Zahl(std::uint64_t Wert) {
 
 } // namespace
 
-std::string PaketFehlermeldung(TPaketFehlerArt Art, std::optional<std::size_t> Stelle,
-                               const TPaketFehlerAngaben& Angaben) {
+std::string PaketFehlermeldung(TPaketFehlerArt Art, const TPaketFehlerAngaben& Angaben,
+                               std::optional<std::size_t> Stelle) {
     const std::string Offset = Zahl(Stelle.value_or(0));
     const std::string& Name = Angaben.Name;
     switch (Art) {
@@ -91,12 +91,9 @@ std::string PaketFehlermeldung(TPaketFehlerArt Art, std::optional<std::size_t> S
     return "Datapacket cannot be read.";
 }
 
-TPaketFehler::TPaketFehler(TPaketFehlerArt Art, TPaketFehlerAngaben Angaben)
-    : TPaketFehler(Art, std::nullopt, std::move(Angaben)) {}
-
-TPaketFehler::TPaketFehler(TPaketFehlerArt Art, std::optional<std::size_t> Stelle,
-                           TPaketFehlerAngaben Angaben)
-    : std::runtime_error(PaketFehlermeldung(Art, Stelle, Angaben)), FArt(Art), FStelle(Stelle),
+TPaketFehler::TPaketFehler(TPaketFehlerArt Art, TPaketFehlerAngaben Angaben,
+                           std::optional<std::size_t> Stelle)
+    : std::runtime_error(PaketFehlermeldung(Art, Angaben, Stelle)), FArt(Art), FStelle(Stelle),
       FAngaben(std::make_shared<const TPaketFehlerAngaben>(std::move(Angaben))) {}
 
 } // namespace RSPaket

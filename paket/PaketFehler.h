@@ -63,15 +63,16 @@ struct TPaketFehlerAngaben {
 };
 
 // Stelle: see TPaketFehler::Stelle.
-std::string PaketFehlermeldung(TPaketFehlerArt Art, std::optional<std::size_t> Stelle,
-                               const TPaketFehlerAngaben& Angaben);
+std::string PaketFehlermeldung(TPaketFehlerArt Art, const TPaketFehlerAngaben& Angaben,
+                               std::optional<std::size_t> Stelle);
 
 // Thrown for every packet that cannot be read or written; what() is PaketFehlermeldung.
 class TPaketFehler : public std::runtime_error {
 public:
-    explicit TPaketFehler(TPaketFehlerArt Art, TPaketFehlerAngaben Angaben = {});
-    TPaketFehler(TPaketFehlerArt Art, std::optional<std::size_t> Stelle,
-                 TPaketFehlerAngaben Angaben = {});
+    // One constructor with the place last: an overload that took the place before the details
+    // would make libc++ (the web build's) fail on details given as a designated initializer.
+    explicit TPaketFehler(TPaketFehlerArt Art, TPaketFehlerAngaben Angaben = {},
+                          std::optional<std::size_t> Stelle = std::nullopt);
 
     [[nodiscard]] TPaketFehlerArt Art() const { return FArt; }
     // The offset in the bytes the binary reader was reading where it found the fault: the value

@@ -43,7 +43,7 @@ inline constexpr std::uint64_t MaxWerte = std::uint64_t{1} << 22;
 inline void WerteBegrenzen(std::uint64_t Zeilen, std::size_t Spalten,
                            std::optional<std::size_t> Stelle) {
     if (Zeilen * (Spalten + 1) > MaxWerte) {
-        throw TPaketFehler(TPaketFehlerArt::ZuVieleWerte, Stelle);
+        throw TPaketFehler(TPaketFehlerArt::ZuVieleWerte, {}, Stelle);
     }
 }
 

@@ -70,7 +70,7 @@ TKopf KopfLesen(TByteLeser& Leser) {
     Kopf.Flags = Leser.U32();
     Kopf.ErsteZeile = Leser.U16();
     if ((Kopf.Flags & FlagMitMetadaten) == 0) {
-        throw TPaketFehler(TPaketFehlerArt::OhneMetadaten, FlagsStelle);
+        throw TPaketFehler(TPaketFehlerArt::OhneMetadaten, {}, FlagsStelle);
     }
     return Kopf;
 }
@@ -97,7 +97,7 @@ TSpalte SpalteLesen(TByteLeser& Leser, std::vector<std::size_t>& Breitenstellen)
     const auto Anfang = Leser.Position();
     const auto NamenLaenge = Leser.U8();
     if (NamenLaenge == 0) {
-        throw TPaketFehler(TPaketFehlerArt::LeererFeldname, Anfang);
+        throw TPaketFehler(TPaketFehlerArt::LeererFeldname, {}, Anfang);
     }
     const auto Name = Leser.Bytes(NamenLaenge);
     TSpalte Spalte;
@@ -233,8 +233,8 @@ std::vector<TSpaltenLeser> ZeilenVorbereiten(const TByteLeser& Leser, const TMet
     const std::uint32_t Anzahl = Metadaten.Kopf.Zeilen;
     const std::uint64_t Mindestgroesse = 1 + (Spalten.size() + 3) / 4;
     if (Anzahl * Mindestgroesse > Leser.Rest()) {
-        throw TPaketFehler(TPaketFehlerArt::ZeilenPassenNicht, Leser.Position(),
-                           {.Anzahl = Anzahl, .Grenze = Leser.Rest()});
+        throw TPaketFehler(TPaketFehlerArt::ZeilenPassenNicht,
+                           {.Anzahl = Anzahl, .Grenze = Leser.Rest()}, Leser.Position());
     }
     WerteBegrenzen(Anzahl, Spalten.size(), Leser.Position());
     return Leserarten;

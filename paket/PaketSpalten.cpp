@@ -13,15 +13,15 @@ constexpr std::uint16_t ArtMaske = 0x3F;
 
 [[noreturn]] void UngueltigeBreite(const TSpalte& Spalte,
                                    std::optional<std::size_t> Breitenstelle) {
-    throw TPaketFehler(TPaketFehlerArt::UngueltigeFeldgroesse, Breitenstelle,
-                       {.Name = Spalte.Name, .Anzahl = Spalte.Breite});
+    throw TPaketFehler(TPaketFehlerArt::UngueltigeFeldgroesse,
+                       {.Name = Spalte.Name, .Anzahl = Spalte.Breite}, Breitenstelle);
 }
 
 } // namespace
 
 void TypPruefen(std::uint16_t Typ, std::optional<std::size_t> Typstelle) {
     if ((Typ & Feldart::VariableLaenge) != 0 && (Typ & Feldart::Feld) != 0) {
-        throw TPaketFehler(TPaketFehlerArt::UngueltigerFeldtyp, Typstelle);
+        throw TPaketFehler(TPaketFehlerArt::UngueltigerFeldtyp, {}, Typstelle);
     }
 }
 
@@ -34,13 +34,13 @@ TWertArt WertArt(const TSpalte& Spalte, std::optional<std::size_t> Breitenstelle
         Breitenstelle ? std::optional<std::size_t>(*Breitenstelle + 2) : std::nullopt;
     TypPruefen(Spalte.Typ, Typstelle);
     if ((Spalte.Typ & Feldart::Feld) != 0) {
-        throw TPaketFehler(TPaketFehlerArt::ArrayFeld, Typstelle, {.Name = Spalte.Name});
+        throw TPaketFehler(TPaketFehlerArt::ArrayFeld, {.Name = Spalte.Name}, Typstelle);
     }
     const auto Breite = Spalte.Breite;
     if ((Spalte.Typ & Feldart::VariableLaenge) != 0) {
         if (!IstLaengenBreite(Breite)) {
-            throw TPaketFehler(TPaketFehlerArt::UngueltigeLaengengroesse, Breitenstelle,
-                               {.Anzahl = Breite});
+            throw TPaketFehler(TPaketFehlerArt::UngueltigeLaengengroesse, {.Anzahl = Breite},
+                               Breitenstelle);
         }
         return TWertArt::MitLaenge;
     }

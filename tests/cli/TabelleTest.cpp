@@ -148,9 +148,10 @@ struct TKaputteDatei {
 };
 
 // What the packet reader says of a fault of this kind at this place.
-std::string Lesefehler(RSPaket::TPaketFehlerArt Art, std::optional<std::size_t> Stelle = {},
-                       const RSPaket::TPaketFehlerAngaben& Angaben = {}) {
-    return "ist kein lesbares Tabellenpaket: " + RSPaket::PaketFehlermeldung(Art, Stelle, Angaben);
+std::string Lesefehler(RSPaket::TPaketFehlerArt Art,
+                       const RSPaket::TPaketFehlerAngaben& Angaben = {},
+                       std::optional<std::size_t> Stelle = {}) {
+    return "ist kein lesbares Tabellenpaket: " + RSPaket::PaketFehlermeldung(Art, Angaben, Stelle);
 }
 
 class KaputteSeitendateiTest : public testing::TestWithParam<TKaputteDatei> {};
@@ -174,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
         TKaputteDatei{"kein Paket", Lesefehler(RSPaket::TPaketFehlerArt::XmlUnpassend),
                       "Operation bei geschlossener Datenmenge nicht ausführbar"},
         TKaputteDatei{std::string("\x96\x19\xE0\xBD\x01\x00", 6),
-                      Lesefehler(RSPaket::TPaketFehlerArt::SprungHinterDasEnde, 8, {.Grenze = 6}),
+                      Lesefehler(RSPaket::TPaketFehlerArt::SprungHinterDasEnde, {.Grenze = 6}, 8),
                       "Operation bei geschlossener Datenmenge nicht ausführbar"},
         // A readable packet without the AK column, the second one the loader reads.
         TKaputteDatei{"<?xml version=\"1.0\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"

@@ -83,8 +83,8 @@ class Wortlaut : public ::testing::TestWithParam<TWortlaut> {};
 
 TEST_P(Wortlaut, JederArt) {
     const TWortlaut& Fall = GetParam();
-    EXPECT_EQ(PaketFehlermeldung(Fall.Art, Fall.Stelle, Fall.Angaben), Fall.Meldung);
-    const TPaketFehler Fehler(Fall.Art, Fall.Stelle, Fall.Angaben);
+    EXPECT_EQ(PaketFehlermeldung(Fall.Art, Fall.Angaben, Fall.Stelle), Fall.Meldung);
+    const TPaketFehler Fehler(Fall.Art, Fall.Angaben, Fall.Stelle);
     EXPECT_EQ(Fehler.what(), Fall.Meldung);
     EXPECT_EQ(Fehler.Art(), Fall.Art);
     EXPECT_EQ(Fehler.Stelle(), Fall.Stelle);
@@ -99,7 +99,7 @@ TEST(PaketFehler, DieTabelleHatJedeArt) {
         EXPECT_EQ(static_cast<std::size_t>(Wortlaute[I].Art), I) << Wortlaute[I].Meldung;
     }
     const auto Dahinter = static_cast<TPaketFehlerArt>(Wortlaute.size());
-    EXPECT_EQ(PaketFehlermeldung(Dahinter, std::nullopt, {}), "Datapacket cannot be read.");
+    EXPECT_EQ(PaketFehlermeldung(Dahinter, {}, std::nullopt), "Datapacket cannot be read.");
 }
 
 } // namespace
