@@ -2,6 +2,7 @@
 
 #include "cli/Fehler.h"
 #include "cli/Tabellenwahl.h"
+#include "paket/Zeichen.h"
 #include "scoring/Strafpunkte.h"
 #include "table/Eingabe.h"
 #include "table/TabelleLaden.h"
@@ -26,6 +27,19 @@ std::string FehlerartText(const std::string& Fehlername) {
     };
     const auto Treffer = Texte.find(Fehlername);
     return Treffer != Texte.end() ? Treffer->second : "ungültiger Aufruf";
+}
+
+// The parser's message quotes the arguments as given: control characters written out, and not
+// more than a line's worth of it.
+std::string Parsermeldung(std::string_view Meldung) {
+    std::size_t Ende = 160;
+    if (Meldung.size() <= Ende) {
+        return RSPaket::SteuerzeichenMaskiert(Meldung);
+    }
+    while (Ende > 0 && (static_cast<unsigned char>(Meldung[Ende]) & 0xC0U) == 0x80U) {
+        --Ende; // not inside a UTF-8 character
+    }
+    return RSPaket::SteuerzeichenMaskiert(Meldung.substr(0, Ende)) + "…";
 }
 
 // The core's value; its message as the tool's error otherwise, after Wo where that is given.
@@ -63,7 +77,7 @@ int AufruffehlerMelden(const CLI::App& App, const CLI::ParseError& Fehler) {
         return App.exit(Fehler);
     }
     std::cerr << "rspunkte: Falscher Aufruf, " << FehlerartText(Fehler.get_name())
-              << " (Meldung des Parsers: " << Fehler.what() << ").\n"
+              << " (Meldung des Parsers: " << Parsermeldung(Fehler.what()) << ").\n"
               << "Hilfe: rspunkte --help oder rspunkte BEFEHL --help\n";
     return ExitAufruffehler;
 }

@@ -113,14 +113,15 @@ void PunktetabelleSchreiben(const TPunktetabelleOptionen& Optionen) {
     if (Optionen.Disziplin.empty() && !Optionen.Jahr) {
         throw CLI::RequiredError("DISZIPLIN oder --jahr");
     }
+    AusgabenPruefen({}, {Optionen.Ausgabe, Optionen.Pdf});
     const TBereich Bereich = BereichLesen(Optionen);
     const RSBerechnung::TDisziplinenListe Liste =
         RSTabelle::DisziplinenLadenSortiert(Optionen.Tabelle);
     const std::vector<RSRangliste::TGruppentabelle> Tabellen =
         TabellenBerechnen(Liste, Optionen, Bereich);
     if (!Optionen.Pdf.empty()) {
-        DateiAtomarSchreiben(Optionen.Pdf, PdfErzeugen(RSRangliste::PunktetabellenDruck(
-                                               Tabellen, Optionen.Strafpunkte)));
+        DateiSchreiben(Optionen.Pdf, PdfErzeugen(RSRangliste::PunktetabellenDruck(
+                                         Tabellen, Optionen.Strafpunkte)));
     }
     // The CSV goes to the terminal too, unless the PDF is all that was asked for.
     if (!Optionen.Ausgabe.empty() || Optionen.Pdf.empty()) {

@@ -8,6 +8,7 @@
 #include "paket/Dateiinhalt.h"
 #include "ranking/Rangliste.h"
 #include "ranking/RanglisteAusgabe.h"
+#include "table/CsvText.h"
 #include "table/TabelleLaden.h"
 
 #include <iostream>
@@ -34,6 +35,7 @@ std::string AlsJson(const RSRangliste::TRangliste& Rangliste) {
 }
 
 void RanglisteErstellen(const TRanglistenOptionen& Optionen) {
+    AusgabenPruefen({Optionen.Eingabe}, {Optionen.Ausgabe, Optionen.Pdf});
     const RSPaket::TDateiinhalt Eingabe(Optionen.Eingabe, RSRangliste::ErgebnislisteHoechstgroesse);
     const RSBerechnung::TDisziplinenListe Liste =
         RSTabelle::DisziplinenLadenSortiert(Optionen.Tabelle);
@@ -45,13 +47,21 @@ void RanglisteErstellen(const TRanglistenOptionen& Optionen) {
         throw TEingabeFehler(Optionen.Eingabe + ", " + Fehler.what());
     }
     if (!Optionen.Pdf.empty()) {
-        DateiAtomarSchreiben(Optionen.Pdf,
-                             PdfErzeugen(RSRangliste::RanglisteDruck(Rangliste, Optionen.Titel)));
+        DateiSchreiben(Optionen.Pdf,
+                       PdfErzeugen(RSRangliste::RanglisteDruck(Rangliste, Optionen.Titel)));
     }
     // The list goes to the terminal too, unless the PDF is all that was asked for.
     if (!Optionen.Ausgabe.empty() || Optionen.Json || Optionen.Pdf.empty()) {
         AusgabeSchreiben(Optionen.Ausgabe,
                          Optionen.Json ? AlsJson(Rangliste) : RSRangliste::RanglisteCsv(Rangliste));
+    }
+    if (const std::string_view Hinweis = RSTabelle::KodierungsHinweis(Rangliste.Kodierung);
+        !Hinweis.empty()) {
+        std::cerr << "rspunkte: " << Optionen.Eingabe << ' ' << Hinweis << ".\n";
+    }
+    for (const RSRangliste::THinweis& Hinweis : Rangliste.Hinweise) {
+        std::cerr << "rspunkte: " << Optionen.Eingabe << ", Zeile " << Hinweis.Zeile
+                  << ": Hinweis: " << Hinweis.Text << '\n';
     }
     for (const RSRangliste::TNichtGewertet& Eintrag : Rangliste.NichtGewertet) {
         std::cerr << "rspunkte: " << Optionen.Eingabe << ", Zeile " << Eintrag.Zeile << ": "

@@ -4,6 +4,7 @@
 #include "cli/DateiZugriff.h"
 #include "cli/Fehler.h"
 #include "cli/TabellenPaket.h"
+#include "paket/Zeichen.h"
 #include "table/AktuelleZeilen.h"
 #include "table/TabelleLaden.h"
 #include "table/TabellePruefen.h"
@@ -43,20 +44,26 @@ void TabelleExportieren(const TTabellenOptionen& Optionen) {
         throw TEingabeFehler(std::string("Die Tabelle lässt sich nicht als CSV schreiben: ") +
                              Fehler.what());
     }
-    DateiAtomarSchreiben(Optionen.Ausgabe, Inhalt);
+    DateiSchreiben(Optionen.Ausgabe, Inhalt);
 }
 
 // The same table file as the build makes for the programs.
 void TabelleBauen(const TTabellenOptionen& Optionen) {
     const std::vector<std::filesystem::path> Quellen(Optionen.Quellen.begin(),
                                                      Optionen.Quellen.end());
-    std::vector<std::uint8_t> Bytes;
+    RSTabelle::TTabellendatei Datei;
     try {
-        Bytes = RSTabelle::TabellendateiBauen(Quellen, Optionen.Stand);
+        Datei = RSTabelle::TabellendateiBauen(Quellen, Optionen.Stand);
     } catch (const RSTabelle::TTabellenCsvFehler& Fehler) {
         throw TEingabeFehler(Fehler.what());
     }
-    DateiAtomarSchreiben(Optionen.Ausgabe, AlsText(Bytes));
+    for (const RSTabelle::TQuellkodierung& Quelle : Datei.NichtUtf8) {
+        if (const std::string_view Hinweis = RSTabelle::KodierungsHinweis(Quelle.Kodierung);
+            !Hinweis.empty()) {
+            std::cerr << "rspunkte: " << Quelle.Quelle.string() << ' ' << Hinweis << ".\n";
+        }
+    }
+    DateiSchreiben(Optionen.Ausgabe, AlsText(Datei.Bytes));
 }
 
 // Each step of reading the file in turn, so that the real reason shows where the window would
@@ -67,8 +74,8 @@ void TabellePruefen(const TTabellenOptionen& Optionen) {
               << Befund.Zeilen.Aktuell << " aktuell.\n";
     if (Befund.Ladefehler) {
         std::cout.flush();
-        throw TEingabeFehler("Tabellendatei „" + Optionen.Eingabe +
-                             "“ kann nicht geladen werden: " + *Befund.Ladefehler);
+        throw TEingabeFehler("Tabellendatei " + RSPaket::Angefuehrt(Optionen.Eingabe) +
+                             " kann nicht geladen werden: " + *Befund.Ladefehler);
     }
     std::cout << "Laden: " << Befund.Geladen << " Disziplinen geladen.\n";
     for (const std::string& Verstoss : Befund.Verstoesse) {

@@ -24,6 +24,9 @@ std::string TabellenCsvFehlermeldung(TTabellenCsvFehlerArt Art, const TTabellenC
         return InSpalte + "Das Feld fehlt; " + Felder;
     case TTabellenCsvFehlerArt::ZuVieleFelder:
         return InZeile + "Zu viele Felder; " + Felder;
+    case TTabellenCsvFehlerArt::FelderUeberHoechstzahl:
+        return InZeile + "Zu viele Felder; die Zeile hat " + std::to_string(Angaben.Anzahl) +
+               " Felder";
     case TTabellenCsvFehlerArt::TextNachAnfuehrungszeichen:
         return InSpalte + "Nach dem schließenden Anführungszeichen folgt weiterer Text";
     case TTabellenCsvFehlerArt::AnfuehrungszeichenOffen:

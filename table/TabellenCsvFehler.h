@@ -17,6 +17,7 @@ enum class TTabellenCsvFehlerArt {
     PflichtspalteFehlt,         // the header lacks a required column
     FeldFehlt,                  // a record with fewer fields than the header
     ZuVieleFelder,              // a record with more fields than the header
+    FelderUeberHoechstzahl,     // a record with more fields than the reader keeps
     TextNachAnfuehrungszeichen, // text between a closing quote and the separator
     AnfuehrungszeichenOffen,    // a quote that runs to the end of the text
     KeineGanzeZahl,

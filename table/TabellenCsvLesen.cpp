@@ -1,6 +1,7 @@
 #include "paket/Textkodierung.h"
 #include "paket/Zeichen.h"
 #include "table/CsvLeser.h"
+#include "table/CsvText.h"
 #include "table/TabellenCsv.h"
 #include "table/TabellenLayout.h"
 
@@ -131,6 +132,10 @@ std::optional<TFelder> DatensatzLesen(TCsvLeser& Leser, const TFelder& Kopf) {
             Fehler(TTabellenCsvFehlerArt::AnfuehrungszeichenOffen,
                    {Datensatz.Felder.back().Zeile, Feldbezeichnung(Kopf, Datensatz.Felder.size())});
         }
+        if (Datensatz.Feldanzahl > Datensatz.Felder.size()) {
+            throw TTabellenCsvFehler(TTabellenCsvFehlerArt::FelderUeberHoechstzahl,
+                                     {.Zeile = Datensatz.Zeile}, {.Anzahl = Datensatz.Feldanzahl});
+        }
         const bool LeereZeile =
             Datensatz.Felder.size() == 1 && Datensatz.Felder.front().Text.empty();
         if (!LeereZeile) {
@@ -210,14 +215,15 @@ RSPaket::TPaket TabellenCsvLesen(std::string_view Inhalt) {
     return Paket;
 }
 
-void TabellenCsvAnhaengen(RSPaket::TPaket& Paket, std::string_view Inhalt) {
-    Inhalt = RSPaket::OhneBom(Inhalt);
-    TCsvLeser Leser(Inhalt, TrennzeichenErkennen(Inhalt));
+TKodierung TabellenCsvAnhaengen(RSPaket::TPaket& Paket, std::string_view Inhalt) {
+    const TCsvText Text(Inhalt);
+    TCsvLeser Leser(Text.Text(), TrennzeichenErkennen(Text.Text()));
     const TFelder Kopf = KopfLesen(Leser);
     const TSpaltenZuordnung Zuordnung = KopfZuordnen(Kopf);
     while (std::optional<TFelder> Datensatz = DatensatzLesen(Leser, Kopf)) {
         Paket.Zeilen.push_back(ZeileLesen(*Datensatz, Kopf, Zuordnung, Paket.Zeilen.size() + 1));
     }
+    return Text.Kodierung();
 }
 
 } // namespace RSTabelle

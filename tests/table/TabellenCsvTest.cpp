@@ -1,5 +1,6 @@
 #include "table/TabellenCsv.h"
 
+#include "paket/Textkodierung.h"
 #include "table/EingebauteTabelle.h"
 #include "table/Tabellendatei.h"
 #include "tests/table/Seitendatei.h"
@@ -102,6 +103,12 @@ TEST(TabellenCsvLesen, SchreibweisenDerselbenTabelleErgebenDasselbePaket) {
         {"Anführungszeichen", Zitiert},
         {"ausdrückliche Spalten",
          "ID,VARW9," + Kopf + "\n1,0," + Zeile1 + "\n2,0.0," + Zeile2 + "\n"},
+        // What spreadsheets save: "CSV (Macintosh)", "CSV (Trennzeichen-getrennt)" of a German
+        // Windows, "Unicode-Text".
+        {"CR", Ersetzt(Grundform, '\n', '\r')},
+        {"Windows-1252", *RSPaket::Utf8ZuWindows1252(Grundform)},
+        {"UTF-16 mit Tabs",
+         "\xFF\xFE" + RSPaket::Utf8ZuUtf16Bytes(Ersetzt(Grundform, ',', '\t'), false)},
     };
     const std::vector<std::uint8_t> Soll = Bytes(TabellenCsvLesen(Grundform));
     for (const auto& [Form, Csv] : Formen) {
@@ -207,12 +214,6 @@ TEST(TabellenCsvLesen, FehlerNennenArtZeileUndSpalte) {
          {.Anzahl = 31, .Grenze = 30}},
         {"Zeichen ohne Windows-1252-Form", Anfang + "2014,RW,0,1,AK 12,Ω,1" + Rest,
          TextNichtWindows1252, 3, "NAME"},
-        {"kein UTF-8",
-         Anfang +
-             "2014,RW,0,1,AK 12,R\xFC"
-             "cken,1" +
-             Rest,
-         TextNichtWindows1252, 3, "NAME"},
         {"Feld fehlt",
          Anfang + "2014,RW,0,1,AK 12,N,1,F,3190,3052",
          FeldFehlt,
@@ -225,6 +226,12 @@ TEST(TabellenCsvLesen, FehlerNennenArtZeileUndSpalte) {
          3,
          "",
          {.Anzahl = 14, .Grenze = 13}},
+        {"mehr Felder, als gelesen werden",
+         Anfang + std::string(5000, ','),
+         FelderUeberHoechstzahl,
+         3,
+         "",
+         {.Anzahl = 5001}},
         {"offenes Anführungszeichen", Anfang + "2014,RW,0,1,AK 12,\"N,1" + Rest,
          AnfuehrungszeichenOffen, 3, "NAME"},
         {"offenes Anführungszeichen hinter dem Kopf",
@@ -322,6 +329,10 @@ const std::vector<TWortlaut> Wortlaute = [] {
          {.Zeile = 3},
          {.Anzahl = 14, .Grenze = 13},
          "Zeile 3: Zu viele Felder; die Zeile hat 14 Felder, der Kopf 13"},
+        {FelderUeberHoechstzahl,
+         {.Zeile = 3},
+         {.Anzahl = 5001},
+         "Zeile 3: Zu viele Felder; die Zeile hat 5001 Felder"},
         {TextNachAnfuehrungszeichen,
          {4, "AK"},
          {},

@@ -53,8 +53,10 @@ test('die Liste für die Auswahl ist die Disziplinenliste ohne Formel und Variab
   const auswahl = tessaro.auswahl();
   const disziplinen = tessaro.disziplinen();
   assert.equal(auswahl.length, disziplinen.length);
-  assert.deepEqual(auswahl, disziplinen.map(({ nr, bezeichnung, jahr, kategorie, einzel, altersklasse, name }) => ({
-    nr, bezeichnung, jahr, kategorie, einzel, altersklasse, name,
+  assert.deepEqual(auswahl, disziplinen.map(({
+    nr, bezeichnung, jahr, kategorie, einzel, altersklasse, altersklassenabhaengig, name, wertung,
+  }) => ({
+    nr, bezeichnung, jahr, kategorie, einzel, altersklasse, altersklassenabhaengig, name, wertung,
   })));
 });
 
