@@ -1,7 +1,8 @@
 // The CSV tokenizer, the table source and the result list on arbitrary bytes. The records must
-// give back every byte of the text with the right line numbers, whichever separator; a table that
-// reads must write as CSV and read again to the same packet; every record of a result list that
-// reads must be either ranked or listed as not ranked, and each listed row a record of the list.
+// give back every byte of the text with the right line numbers, whichever separator; a fault must
+// name a line of the text; a table that reads must write as CSV and read again to the same
+// packet; every record of a result list that reads must be either ranked or listed as not
+// ranked, and each listed row a record of the list.
 #include "ranking/Rangliste.h"
 #include "table/CsvLeser.h"
 #include "table/TabelleLaden.h"
@@ -52,11 +53,22 @@ void DatensaetzeGebenDenTextWieder(std::string_view Text, char Trennzeichen) {
     }
 }
 
+// Only a text without a header has no line to name. Counted on the bytes, the line breaks are
+// at least those of the decoded text.
+void OrtPruefen(const RSTabelle::TTabellenCsvFehler& Fehler, std::string_view Text) {
+    const std::size_t Zeilen = Umbrueche(Text) + 1;
+    const bool OhneZeile = Fehler.Art() == RSTabelle::TTabellenCsvFehlerArt::KopfzeileFehlt;
+    if (Fehler.Zeile() > Zeilen || (Fehler.Zeile() == 0) != OhneZeile) {
+        std::abort();
+    }
+}
+
 void TabelleUeberstehtDenRundweg(std::string_view Text) {
     RSPaket::TPaket Paket;
     try {
         Paket = RSTabelle::TabellenCsvLesen(Text);
-    } catch (const RSTabelle::TTabellenCsvFehler&) {
+    } catch (const RSTabelle::TTabellenCsvFehler& Fehler) {
+        OrtPruefen(Fehler, Text);
         return;
     }
     const std::string Geschrieben = RSTabelle::TabellenCsvSchreiben(Paket);

@@ -3,18 +3,12 @@
 
 #include "paket/Paket.h"
 #include "table/CsvText.h"
+#include "table/TabellenCsvFehler.h"
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace RSTabelle {
-
-// A table source that cannot be read; what() names line and column in German (UTF-8).
-class TTabellenCsvFehler : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // Reads CSV text (UTF-8, Windows-1252 or UTF-16 as TCsvText reads them; separator, line ends and
 // quoting as TCsvLeser reads them; empty lines are skipped, an unclosed quote, text after a

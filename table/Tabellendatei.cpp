@@ -17,7 +17,7 @@ TTabellenquellen TabellenquellenLesen(std::span<const std::filesystem::path> Que
                 Gelesen.NichtUtf8.push_back({Quelle, Kodierung});
             }
         } catch (const TTabellenCsvFehler& Fehler) {
-            throw TTabellenCsvFehler(Quelle.string() + ": " + Fehler.what());
+            throw Fehler.InQuelle(Quelle.string());
         }
     }
     return Gelesen;

@@ -1,8 +1,11 @@
 // rspunkte tabelle export/bauen/pruefen and the other commands on small side files.
 #include "Programmlauf.h"
+#include "paket/PaketFehler.h"
+#include "table/TabellenCsvFehler.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace RSKommandozeileTest {
 namespace {
@@ -171,6 +174,13 @@ struct TKaputteDatei {
     std::string Laden;   // what the window's loader says
 };
 
+// What the packet reader says of a fault of this kind at this place.
+std::string Lesefehler(RSPaket::TPaketFehlerArt Art,
+                       const RSPaket::TPaketFehlerAngaben& Angaben = {},
+                       std::optional<std::size_t> Stelle = {}) {
+    return "ist kein lesbares Tabellenpaket: " + RSPaket::PaketFehlermeldung(Art, Angaben, Stelle);
+}
+
 class KaputteSeitendateiTest : public testing::TestWithParam<TKaputteDatei> {};
 
 TEST_P(KaputteSeitendateiTest, PruefenNenntDenEchtenGrundLadenDenDesFensters) {
@@ -189,7 +199,10 @@ TEST_P(KaputteSeitendateiTest, PruefenNenntDenEchtenGrundLadenDenDesFensters) {
 INSTANTIATE_TEST_SUITE_P(
     Dateien, KaputteSeitendateiTest,
     testing::Values(
-        TKaputteDatei{"kein Paket", "Mismatch in datapacket.",
+        TKaputteDatei{"kein Paket", Lesefehler(RSPaket::TPaketFehlerArt::XmlUnpassend),
+                      "Operation bei geschlossener Datenmenge nicht ausführbar"},
+        TKaputteDatei{std::string("\x96\x19\xE0\xBD\x01\x00", 6),
+                      Lesefehler(RSPaket::TPaketFehlerArt::SprungHinterDasEnde, {.Grenze = 6}, 8),
                       "Operation bei geschlossener Datenmenge nicht ausführbar"},
         // A readable packet without the AK column, the second one the loader reads.
         TKaputteDatei{"<?xml version=\"1.0\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
@@ -281,7 +294,10 @@ TEST(TabelleBauenTest, FehlerhafteCsvLaesstDieZieldateiUnberuehrt) {
     const TLauf Lauf = Rspunkte({"tabelle", "bauen", Ordner.Pfad("kaputt.csv").string(), "-o",
                                  Ordner.Pfad("alt.cds").string()});
     EXPECT_EQ(Lauf.ExitCode, 1);
-    EXPECT_NE(Lauf.Fehler.find("kaputt.csv"), std::string::npos) << Lauf.Fehler;
+    const std::string Fehler = RSTabelle::TabellenCsvFehlermeldung(
+        RSTabelle::TTabellenCsvFehlerArt::PflichtspalteFehlt,
+        {.Zeile = 1, .Quelle = Ordner.Pfad("kaputt.csv").string()}, {.Tabellenspalte = "SORTNR"});
+    EXPECT_NE(Lauf.Fehler.find(Fehler), std::string::npos) << Lauf.Fehler;
     EXPECT_EQ(DateiLesen(Ordner.Pfad("alt.cds")), "alter Inhalt");
     EXPECT_EQ(Ordner.Eintraege(), (std::vector<std::string>{"alt.cds", "kaputt.csv"}));
 }
