@@ -2,9 +2,9 @@
 
 #include "cli/Fehler.h"
 #include "cli/Tabellenwahl.h"
+#include "paket/Zeichen.h"
 #include "scoring/Strafpunkte.h"
 #include "table/Eingabe.h"
-#include "table/TabelleLaden.h"
 
 #include <iostream>
 #include <map>
@@ -28,12 +28,17 @@ std::string FehlerartText(const std::string& Fehlername) {
     return Treffer != Texte.end() ? Treffer->second : "ungültiger Aufruf";
 }
 
-// The core's value; its message as the tool's error otherwise, after Wo where that is given.
-template <typename TWert> TWert Benoetigt(RSTabelle::TEingabe<TWert> Eingabe, std::string_view Wo) {
-    if (const auto* Fehler = std::get_if<RSTabelle::TEingabefehler>(&Eingabe)) {
-        throw TEingabeFehler((Wo.empty() ? "" : std::string(Wo) + ": ") + Fehler->Meldung + ".");
+// The parser's message quotes the arguments as given: control characters written out, and not
+// more than a line's worth of it.
+std::string Parsermeldung(std::string_view Meldung) {
+    std::size_t Ende = 160;
+    if (Meldung.size() <= Ende) {
+        return RSPaket::SteuerzeichenMaskiert(Meldung);
     }
-    return std::get<TWert>(std::move(Eingabe));
+    while (Ende > 0 && (static_cast<unsigned char>(Meldung[Ende]) & 0xC0U) == 0x80U) {
+        --Ende; // not inside a UTF-8 character
+    }
+    return RSPaket::SteuerzeichenMaskiert(Meldung.substr(0, Ende)) + "…";
 }
 
 } // namespace
@@ -63,7 +68,7 @@ int AufruffehlerMelden(const CLI::App& App, const CLI::ParseError& Fehler) {
         return App.exit(Fehler);
     }
     std::cerr << "rspunkte: Falscher Aufruf, " << FehlerartText(Fehler.get_name())
-              << " (Meldung des Parsers: " << Fehler.what() << ").\n"
+              << " (Meldung des Parsers: " << Parsermeldung(Fehler.what()) << ").\n"
               << "Hilfe: rspunkte --help oder rspunkte BEFEHL --help\n";
     return ExitAufruffehler;
 }
@@ -131,19 +136,6 @@ void StrafpunkteOptionAnlegen(CLI::App& Befehl, std::int32_t& Strafpunkte) {
                         " wie im Fenster; negative Strafpunkte ergeben 0 Punkte")
         ->type_name("N")
         ->transform(Kernleser);
-}
-
-const RSBerechnung::TDisziplin& DisziplinBenoetigen(const RSBerechnung::TDisziplinenListe& Liste,
-                                                    const std::string& Text) {
-    return *Benoetigt(RSTabelle::DisziplinLesen(RSTabelle::TDisziplinenSuche(Liste), Text), {});
-}
-
-std::int32_t ZeitAusText(const std::string& Text, std::string_view Wo) {
-    return Benoetigt(RSTabelle::ZeitLesen(Text), Wo);
-}
-
-std::int32_t PunkteAusText(const std::string& Text, std::string_view Wo) {
-    return Benoetigt(RSTabelle::PunkteLesen(Text), Wo);
 }
 
 } // namespace RSKommandozeile

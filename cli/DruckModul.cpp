@@ -2,6 +2,7 @@
 
 #include "cli/Fehler.h"
 #include "cli/Programmpfad.h"
+#include "paket/Zeichen.h"
 #include "ranking/druck/PdfModul.h"
 
 #include <array>
@@ -29,15 +30,17 @@ const RSDruck::TPdfModul& ModulLaden() {
     // Never unloaded: Qt keeps state until the process ends.
     void* Bibliothek = ::dlopen(Pfad.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (Bibliothek == nullptr) {
-        throw TEingabeFehler("PDF-Ausgabe nicht möglich: das PDF-Modul „" + Pfad.string() +
-                             "“ lässt sich nicht laden (" + ::dlerror() + ").");
+        throw TEingabeFehler("PDF-Ausgabe nicht möglich: das PDF-Modul " +
+                             RSPaket::Angefuehrt(Pfad.string()) + " lässt sich nicht laden (" +
+                             ::dlerror() + ").");
     }
     const auto Einstieg = reinterpret_cast<RSDruck::TPdfModulEinstieg>(
         ::dlsym(Bibliothek, RSDruck::PdfModulEinstieg));
     const RSDruck::TPdfModul* Modul = Einstieg != nullptr ? Einstieg() : nullptr;
     if (Modul == nullptr || Modul->Schnittstelle != RSDruck::PdfSchnittstelle) {
-        throw TEingabeFehler("PDF-Ausgabe nicht möglich: das PDF-Modul „" + Pfad.string() +
-                             "“ gehört zu einer anderen Version von rspunkte.");
+        throw TEingabeFehler("PDF-Ausgabe nicht möglich: das PDF-Modul " +
+                             RSPaket::Angefuehrt(Pfad.string()) +
+                             " gehört zu einer anderen Version von rspunkte.");
     }
     return *Modul;
 }

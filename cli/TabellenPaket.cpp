@@ -2,6 +2,7 @@
 
 #include "cli/Fehler.h"
 #include "paket/Dateiinhalt.h"
+#include "paket/Zeichen.h"
 #include "table/EingebauteTabelle.h"
 #include "table/TabelleLaden.h"
 
@@ -22,7 +23,7 @@ TErgebnis Lesen(const std::filesystem::path& Tabellendatei,
     if (Tabellendatei.empty()) {
         return Leser(RSTabelle::EingebautesPaket());
     }
-    const std::string Datei = "Tabellendatei „" + Tabellendatei.string() + "“";
+    const std::string Datei = "Tabellendatei " + RSPaket::Angefuehrt(Tabellendatei.string());
     const RSPaket::TDateiinhalt Inhalt(Tabellendatei, RSPaket::TabellendateiHoechstgroesse);
     try {
         return Leser(Inhalt.Bytes());

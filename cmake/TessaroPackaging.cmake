@@ -10,7 +10,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Rettungssport Punkteberechnung")
 # Debian shows the description on 80-column terminals: no line longer than 79 characters.
 set(CPACK_PACKAGE_DESCRIPTION
     "Berechnet die Punkte für Leistungen im Rettungssport nach den Regelwerken
-und Wertungstabellen 1988–2026 der DLRG. Das Fenster (tessaro) zeigt zu
+und Wertungstabellen der DLRG seit 1988. Das Fenster (tessaro) zeigt zu
 Disziplin, Zeit und Strafpunkten sofort die Punkte für Frauen und Männer;
 die Befehlszeile (rspunkte) wertet ganze Ergebnislisten und macht Ranglisten
 daraus (auch als PDF), nennt Zielzeiten, druckt Punktetabellen und pflegt

@@ -6,6 +6,8 @@
 // bauen" does), which leaves the mapped file whole.
 #include "paket/Dateiinhalt.h"
 
+#include "paket/Zeichen.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -25,7 +27,7 @@ namespace RSPaket {
 namespace {
 
 std::string DateiName(const std::filesystem::path& Datei) {
-    return "Datei „" + Datei.string() + "“";
+    return "Datei " + Angefuehrt(Datei.string());
 }
 
 [[noreturn]] void NichtLesbar(const std::filesystem::path& Datei, const std::string& Grund) {

@@ -83,10 +83,10 @@ std::string GruppentabellenCsv(const std::vector<TGruppentabelle>& Tabellen) {
         if (!Csv.empty()) {
             Csv += '\n';
         }
-        Csv += RSTabelle::CsvFeld(Gruppe.Wertung, ';') + '\n' + "Punkte";
+        Csv += RSTabelle::CsvFeldOhneFormel(Gruppe.Wertung, ';') + '\n' + "Punkte";
         for (const RSBerechnung::TDisziplin* Disziplin : Gruppe.Tabelle.Disziplinen) {
-            Csv += ';' + RSTabelle::CsvFeld(Name(Disziplin) + " weiblich", ';') + ';' +
-                   RSTabelle::CsvFeld(Name(Disziplin) + " männlich", ';');
+            Csv += ';' + RSTabelle::CsvFeldOhneFormel(Name(Disziplin) + " weiblich", ';') + ';' +
+                   RSTabelle::CsvFeldOhneFormel(Name(Disziplin) + " männlich", ';');
         }
         Csv += '\n' + Zeilen(Gruppe.Tabelle);
     }

@@ -15,7 +15,7 @@ std::string Zeile(const std::vector<std::string>& Felder) {
         if (Index > 0) {
             Text += Trenner;
         }
-        Text += RSTabelle::CsvFeld(Felder[Index], Trenner);
+        Text += RSTabelle::CsvFeldOhneFormel(Felder[Index], Trenner);
     }
     return Text + '\n';
 }

@@ -6,6 +6,7 @@
 #include "scoring/Strafpunkte.h"
 #include "scoring/Zeiteingabe.h"
 #include "table/Mehrkampf.h"
+#include "table/TabellePruefen.h"
 
 #include <algorithm>
 #include <array>
@@ -74,15 +75,21 @@ std::string Zitat(std::string_view Text) {
     for (std::size_t Stelle = 0; Stelle < Text.size(); ++Stelle) {
         const bool Folgebyte = (static_cast<unsigned char>(Text[Stelle]) & 0xC0U) == 0x80U;
         if (!Folgebyte && ++Zeichen > ZitatZeichen) {
-            return "„" + std::string(Text.substr(0, Stelle)) + "…“";
+            return RSPaket::Angefuehrt(std::string(Text.substr(0, Stelle)) + "…");
         }
     }
-    return "„" + std::string(Text) + "“";
+    return RSPaket::Angefuehrt(Text);
 }
 
 TEingabe<const RSBerechnung::TDisziplin*> DisziplinLesen(const TDisziplinenSuche& Suche,
                                                          std::string_view Text) {
     if (const RSBerechnung::TDisziplin* Disziplin = Suche.Finden(Text)) {
+        if (std::optional<std::string> Mangel = DisziplinMangel(*Disziplin)) {
+            return Fehler(TEingabefeld::Disziplin, "Disziplin " + Zitat(Text) +
+                                                       " lässt sich nicht werten, die Tabelle ist "
+                                                       "fehlerhaft: " +
+                                                       *Mangel);
+        }
         return Disziplin;
     }
     const std::string Anfang = "Disziplin " + Zitat(Text) + " nicht gefunden: ";

@@ -43,10 +43,12 @@ template <typename TWert> using TEingabe = std::variant<TWert, TEingabefehler>;
 inline constexpr std::size_t ZitatZeichen = 40;
 
 // The input as a message quotes it, „…“: its first ZitatZeichen characters and "…" when it is
-// longer. Broken UTF-8 stays as it is; JSON writers turn it into U+FFFD.
+// longer, control characters written out (RSPaket::SteuerzeichenMaskiert). Broken UTF-8 stays
+// as it is; JSON writers turn it into U+FFFD.
 std::string Zitat(std::string_view Text);
 
-// By long designation or NR, as TDisziplinenSuche finds it.
+// By long designation or NR, as TDisziplinenSuche finds it; a record unfit for scoring
+// (DisziplinMangel) is refused with its fault.
 TEingabe<const RSBerechnung::TDisziplin*> DisziplinLesen(const TDisziplinenSuche& Suche,
                                                          std::string_view Text);
 

@@ -2,6 +2,7 @@
 
 #include "paket/ClientDataSet.h"
 #include "paket/Textkodierung.h"
+#include "paket/Zeichen.h"
 #include "table/DisziplinenLaden.h"
 
 #include <charconv>
@@ -10,8 +11,8 @@ namespace RSTabelle {
 
 void TabellendateiPruefen(const std::filesystem::path& Tabellendatei) {
     if (!Tabellendatei.empty() && !TabellendateiVorhanden(Tabellendatei)) {
-        throw TTabellenFehler("Tabellendatei „" + Tabellendatei.string() +
-                              "“ nicht gefunden (oder keine gewöhnliche Datei).");
+        throw TTabellenFehler("Tabellendatei " + RSPaket::Angefuehrt(Tabellendatei.string()) +
+                              " nicht gefunden (oder keine gewöhnliche Datei).");
     }
 }
 
@@ -23,9 +24,9 @@ DisziplinenLadenSortiert(const std::filesystem::path& Tabellendatei) {
         // No program path: the loader then has no side file to look for.
         DisziplinenLaden(Liste, Tabellendatei, {});
     } catch (const RSPaket::TDatenmengenFehler& Fehler) {
-        const std::string Quelle = Tabellendatei.empty()
-                                       ? "Die Tabelle"
-                                       : "Tabellendatei „" + Tabellendatei.string() + "“";
+        const std::string Quelle =
+            Tabellendatei.empty() ? "Die Tabelle"
+                                  : "Tabellendatei " + RSPaket::Angefuehrt(Tabellendatei.string());
         throw TTabellenFehler(Quelle + " kann nicht geladen werden: " + Fehler.what());
     }
     Liste.Sort(RSBerechnung::DisziplinenVergleich);

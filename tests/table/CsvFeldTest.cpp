@@ -39,3 +39,30 @@ INSTANTIATE_TEST_SUITE_P(Faelle, CsvFeldTest,
                                          TFeldFall{"Zeile\n", ',', "\"Zeile\n\""}));
 
 } // namespace
+
+namespace {
+
+struct TFormelFall {
+    std::string Text;
+    std::string Geschrieben;
+};
+
+class CsvFormelTest : public testing::TestWithParam<TFormelFall> {};
+
+// A list that is published must not run anything in the spreadsheet that opens it.
+TEST_P(CsvFormelTest, ZellenDieFormelnWaerenBekommenEinenApostroph) {
+    EXPECT_EQ(RSTabelle::CsvFeldOhneFormel(GetParam().Text, ';'), GetParam().Geschrieben);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, CsvFormelTest,
+    testing::Values(TFormelFall{"=HYPERLINK(\"x\")", "\"'=HYPERLINK(\"\"x\"\")\""},
+                    TFormelFall{"+49 30 1234", "'+49 30 1234"}, TFormelFall{"-Anna", "'-Anna"},
+                    TFormelFall{"@SUMME(A1)", "'@SUMME(A1)"}, TFormelFall{"\tx", "'\tx"},
+                    TFormelFall{"\rx", "\"'\rx\""}, TFormelFall{"=a;b", "\"'=a;b\""},
+                    // Numbers are no formulas; nor is anything that does not start like one.
+                    TFormelFall{"-6", "-6"}, TFormelFall{"+2,5", "+2,5"},
+                    TFormelFall{"-0.05", "-0.05"}, TFormelFall{"Anna = Berta", "Anna = Berta"},
+                    TFormelFall{"–", "–"}, TFormelFall{"", ""}));
+
+} // namespace

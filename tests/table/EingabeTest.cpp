@@ -127,6 +127,13 @@ INSTANTIATE_TEST_SUITE_P(
         TLeseFall{AusserKonkurrenz, "ja", "ja"}, TLeseFall{AusserKonkurrenz, "1", "ja"},
         TLeseFall{AusserKonkurrenz, "a.k.", "ja"},
         TLeseFall{AusserKonkurrenz, "nein", "ak: aK „nein“ ist weder leer noch x, ja, 1 oder a.K."},
+        // Control characters are written out, so that a message cannot steer a terminal.
+        TLeseFall{Geschlecht, "\x1b[31mw\r",
+                  "geschlecht: Geschlecht „\\x1b[31mw\\r“ ist weder w, m noch x (gemischt)"},
+        TLeseFall{Geschlecht,
+                  "\xC2\x9B"
+                  "2J",
+                  "geschlecht: Geschlecht „\\u009b2J“ ist weder w, m noch x (gemischt)"},
         // At most 40 characters of the input are quoted.
         TLeseFall{Geschlecht, std::string(41, 'q'),
                   "geschlecht: Geschlecht „" + std::string(40, 'q') +
@@ -183,6 +190,10 @@ TEST(EingabeTest, DisziplinNachBezeichnungOderNrSonstDerBereichDerNr) {
     Disziplin.SetJahr(2014);
     Disziplin.SetEinzeldisziplin(true);
     Disziplin.SetBezeichnung(u"50m Flossen");
+    Disziplin.SetBerechnungsArt(1);
+    Disziplin.SetFormel(u"<quadratisch-lineare Berechnungsformel>");
+    Disziplin.SetVariablenW(1, 3000);
+    Disziplin.SetVariablenM(1, 2900);
     Liste.Add(Disziplin);
     Liste.Add(Disziplin);
     const RSTabelle::TDisziplinenSuche Suche(Liste);

@@ -58,7 +58,9 @@ test('die Liste für die Auswahl ist die Disziplinenliste ohne Formel und Variab
   assert.equal(auswahl.length, disziplinen.length);
   assert.deepEqual(auswahl, disziplinen.map(({
     nr, bezeichnung, jahr, kategorie, einzel, altersklasse, altersklassenabhaengig, name, wertung,
-  }) => ({ nr, bezeichnung, jahr, kategorie, einzel, altersklasse, altersklassenabhaengig, name, wertung })));
+  }) => ({
+    nr, bezeichnung, jahr, kategorie, einzel, altersklasse, altersklassenabhaengig, name, wertung,
+  })));
 });
 
 test('Mehrkampf: Disziplin nach Name, Bezeichnung oder NR, die Summe der besten N', () => {
