@@ -5,6 +5,7 @@
 #include "ranking/Rangliste.h"
 #include "ranking/RanglisteAusgabe.h"
 #include "ranking/Wertung.h"
+#include "table/CsvText.h"
 #include "table/Eingabe.h"
 #include "web/Rechner.h"
 
@@ -106,9 +107,26 @@ bool GroesseErlaubt(RSJson::TJsonSchreiber& Antwort, std::string_view Liste) {
     return false;
 }
 
-void NichtGewertetJson(RSJson::TJsonSchreiber& Json,
-                       const std::vector<RSRangliste::TNichtGewertet>& Zeilen) {
-    Json.ObjektBeginnen().Schluessel("nicht_gewertet").ListeBeginnen();
+// What rspunkte says of a list besides its faulty rows: that it was not UTF-8, and the reader's
+// notes (which of two columns of one name it reads, competitors that differ only in letter case).
+void HinweiseJson(RSJson::TJsonSchreiber& Json, RSTabelle::TKodierung Kodierung,
+                  const std::vector<RSRangliste::THinweis>& Hinweise) {
+    Json.Schluessel("kodierung_hinweis").Text(RSTabelle::KodierungsHinweis(Kodierung));
+    Json.Schluessel("hinweise").ListeBeginnen();
+    for (const RSRangliste::THinweis& Hinweis : Hinweise) {
+        Json.ObjektBeginnen();
+        Json.Schluessel("zeile").Zahl(static_cast<std::int64_t>(Hinweis.Zeile));
+        Json.Schluessel("text").Text(Hinweis.Text);
+        Json.ObjektBeenden();
+    }
+    Json.ListeBeenden();
+}
+
+void NichtGewertetJson(RSJson::TJsonSchreiber& Json, const RSRangliste::TRangliste& Rangliste) {
+    const std::vector<RSRangliste::TNichtGewertet>& Zeilen = Rangliste.NichtGewertet;
+    Json.ObjektBeginnen();
+    HinweiseJson(Json, Rangliste.Kodierung, Rangliste.Hinweise);
+    Json.Schluessel("nicht_gewertet").ListeBeginnen();
     for (const RSRangliste::TNichtGewertet& Eintrag : Zeilen) {
         Json.ObjektBeginnen();
         Json.Schluessel("zeile").Zahl(static_cast<std::int64_t>(Eintrag.Zeile));
@@ -171,6 +189,7 @@ void DruckJson(RSJson::TJsonSchreiber& Json, const RSRangliste::TRangliste& Rang
     Json.ObjektBeginnen();
     Json.Schluessel("titel").Text(Dokument.Titel);
     AnzahlenJson(Json, Rangliste);
+    HinweiseJson(Json, Rangliste.Kodierung, Rangliste.Hinweise);
     Json.Schluessel("abschnitte").ListeBeginnen();
     for (const RSDruck::TAbschnitt& Abschnitt : Dokument.Abschnitte) {
         AbschnittJson(Json, Abschnitt);
@@ -201,7 +220,7 @@ void RanglisteAntworten(RSJson::TJsonSchreiber& Antwort, std::string& Datei,
         break;
     case TAusgabe::Csv:
         Datei = RSRangliste::RanglisteCsv(Rangliste);
-        NichtGewertetJson(Antwort, Rangliste.NichtGewertet);
+        NichtGewertetJson(Antwort, Rangliste);
         break;
     case TAusgabe::Druck:
         DruckJson(Antwort, Rangliste, Gelesen->Titel);
@@ -222,7 +241,18 @@ void WertungAntworten(RSJson::TJsonSchreiber& Antwort, std::string& Datei,
         return;
     }
     Datei = std::move(Ergebnis.Ausgabe);
-    Antwort.ObjektBeginnen().Schluessel("nicht_gewertet").ListeBeginnen();
+    Antwort.ObjektBeginnen();
+    HinweiseJson(Antwort, Ergebnis.Kodierung, Ergebnis.Hinweise);
+    Antwort.Schluessel("formel");
+    if (Ergebnis.ErsteFormel) {
+        Antwort.ObjektBeginnen();
+        Antwort.Schluessel("zeile").Zahl(static_cast<std::int64_t>(Ergebnis.ErsteFormel->Zeile));
+        Antwort.Schluessel("text").Text(Ergebnis.ErsteFormel->Text);
+        Antwort.ObjektBeenden();
+    } else {
+        Antwort.Null();
+    }
+    Antwort.Schluessel("nicht_gewertet").ListeBeginnen();
     for (const RSRangliste::TWertungsfehler& Zeile : Ergebnis.Fehler) {
         Antwort.ObjektBeginnen();
         Antwort.Schluessel("zeile").Zahl(static_cast<std::int64_t>(Zeile.Zeile));

@@ -177,13 +177,15 @@ class TTessaro {
   // ArrayBuffer) or a text, taken as UTF-8. optionen as the command's: beste (1 to 99; without it
   // the rulebook's count), titel (of the printed list; default "Ergebnisliste") and ausgabe:
   // - 'json' (default): the array that "rspunkte rangliste --json" prints;
-  // - 'csv': {datei, nicht_gewertet}: datei the bytes of "rspunkte rangliste -o" (a Uint8Array,
-  //   UTF-8 with byte order mark), nicht_gewertet the rows not ranked, [{zeile, name, disziplin,
-  //   grund}], which rspunkte reports on its error stream;
+  // - 'csv': {datei, kodierung_hinweis, hinweise, nicht_gewertet}: datei the bytes of "rspunkte
+  //   rangliste -o" (a Uint8Array, UTF-8 with byte order mark), the rest what rspunkte reports on
+  //   its error stream: how a list that is not UTF-8 was read ('' for UTF-8), the reader's notes
+  //   [{zeile, text}], and the rows not ranked, [{zeile, name, disziplin, grund}];
   // - 'druck': the printed list of "rspunkte rangliste --pdf" with its texts as printed:
   //   {titel, teilnehmer, zeilen (the rows that name a start), nicht_gewertet (how many of them
-  //   were not ranked; when not 0, the last section lists them), abschnitte: [{ueberschrift,
-  //   hinweis, spalten: [{kopf, rechts, umbrechen, fett}], zeilen: [[text per column]]}]}.
+  //   were not ranked; when not 0, the last section lists them), kodierung_hinweis, hinweise,
+  //   abschnitte: [{ueberschrift, hinweis, spalten: [{kopf, rechts, umbrechen, fett}],
+  //   zeilen: [[text per column]]}]}.
   // A list that cannot be read at all (empty, no header, a needed column missing) answers
   // {fehler, feld: 'liste'} with rspunkte's message; wrong options name 'optionen', 'beste' or
   // 'ausgabe'.
@@ -195,10 +197,12 @@ class TTessaro {
     return this.#rufen('rangliste', [tessaroListe(liste), text], { mitDatei: optionen?.ausgabe === 'csv' });
   }
 
-  // A result list as "rspunkte wertung" scores it: {datei, nicht_gewertet}: datei the bytes of
-  // "rspunkte wertung -o" (the list unchanged with a column "Punkte"), nicht_gewertet the rows
-  // kept with empty points, [{zeile, grund}]. A list that cannot be read answers {fehler,
-  // feld: 'liste'}.
+  // A result list as "rspunkte wertung" scores it: {datei, kodierung_hinweis, hinweise, formel,
+  // nicht_gewertet}: datei the bytes of "rspunkte wertung -o" (the list unchanged, in its own
+  // encoding, with a column "Punkte"), formel the first cell a spreadsheet would run as a
+  // formula ({zeile, text} or null), nicht_gewertet the faulty rows kept with empty points,
+  // [{zeile, grund}] (DQ and n.a. get empty points too, without a fault); kodierung_hinweis and
+  // hinweise as in rangliste(). A list that cannot be read answers {fehler, feld: 'liste'}.
   wertung(liste) {
     return this.#rufen('wertung', [tessaroListe(liste)], { mitDatei: true });
   }

@@ -47,5 +47,9 @@ export function csvBloecke(base64) {
   return bloecke;
 }
 
-// Points as the CSV writes them, from points as printed: "1.234,56" → "1234,56".
-export const wieCsv = (zelle) => (/^-?\d{1,3}(\.\d{3})+,\d\d$/.test(zelle) ? zelle.replaceAll('.', '') : zelle);
+// A printed cell as the CSV writes it: points without grouping ("1.234,56" → "1234,56"), and a
+// text that a spreadsheet would run as a formula ("=1+2", not "-12,5") behind an apostrophe.
+export function wieCsv(zelle) {
+  const ohneGruppen = /^-?\d{1,3}(\.\d{3})+,\d\d$/.test(zelle) ? zelle.replaceAll('.', '') : zelle;
+  return /^[=+\-@\t\r]/.test(ohneGruppen) && !/^[+-]?\d+([.,]\d+)?$/.test(ohneGruppen) ? `'${ohneGruppen}` : ohneGruppen;
+}

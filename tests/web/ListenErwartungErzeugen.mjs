@@ -2,8 +2,8 @@
 // Asks rspunkte, built for this machine, what "rangliste" (--json and -o) and "wertung -o" make of
 // each result list LISTE, the first two also with --beste 2, and writes the answers to AUSGABE for
 // modul.test.mjs and seite.test.mjs to compare the web module and the page with: the JSON, the
-// files' bytes (base64), the rows reported on the error stream as [{zeile, grund}], or, for a
-// list that cannot be read at all, the message.
+// files' bytes (base64), the rows reported on the error stream as [{zeile, grund}] with what else
+// it says of the list, or, for a list that cannot be read at all, the message.
 import { execFile } from 'node:child_process';
 import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import path from 'node:path';
@@ -34,6 +34,25 @@ function meldungen(stderr, liste, ende) {
     });
 }
 
+// What rspunkte says of the list besides its rows: how a list that is not UTF-8 was read ("rspunkte:
+// LISTE ist kein gültiges UTF-8 …ENDE", or '' for UTF-8), the reader's notes ("rspunkte: LISTE,
+// Zeile 3: Hinweis: …") and, from wertung, the first cell a spreadsheet would run as a formula
+// ("rspunkte: Warnung: LISTE, Zeile 4: „=1+2“ …"), as its line and the warning.
+function hinweise(stderr, liste, ende) {
+  const zeilen = stderr.split('\n');
+  const kodierung = zeilen.find((zeile) => zeile.startsWith(`rspunkte: ${liste} `) && zeile.endsWith(ende));
+  const notiz = `rspunkte: ${liste}, Zeile `;
+  const warnung = zeilen.find((zeile) => zeile.startsWith(`rspunkte: Warnung: ${liste}, Zeile `));
+  return {
+    kodierung_hinweis: kodierung?.slice(`rspunkte: ${liste} `.length, -ende.length) ?? '',
+    hinweise: zeilen.filter((zeile) => zeile.startsWith(notiz) && zeile.includes(': Hinweis: ')).map((zeile) => {
+      const [, nummer, text] = zeile.slice(notiz.length).match(/^(\d+): Hinweis: (.*)$/s);
+      return { zeile: Number(nummer), text };
+    }),
+    warnung: warnung?.slice(`rspunkte: Warnung: ${liste}, `.length) ?? null,
+  };
+}
+
 // The message about a list that cannot be read, without the program's and the file's name.
 function listenfehler({ code, stderr }, liste) {
   const anfang = `rspunkte: ${liste}, `;
@@ -56,6 +75,7 @@ async function rangliste(liste, beste, ordner) {
     json: JSON.parse(json.stdout),
     csv: (await readFile(csv)).toString('base64'),
     meldungen: meldungen(ergebnis.stderr, liste, '; nicht gewertet.'),
+    ...hinweise(ergebnis.stderr, liste, '.'),
   };
 }
 
@@ -70,6 +90,7 @@ async function wertung(liste, ordner) {
   return {
     datei: geschrieben.toString('base64'),
     meldungen: meldungen(ergebnis.stderr, liste, '; Punkte bleiben leer.'),
+    ...hinweise(ergebnis.stderr, liste, '; die gewertete Liste ist es ebenso.'),
   };
 }
 

@@ -139,6 +139,8 @@ test('rangliste antwortet wie rspunkte rangliste --json und schreibt die Bytes v
     assert.deepEqual(csv.nicht_gewertet.map(({ zeile, grund }) => ({ zeile, grund })), fall.rangliste.meldungen, fallName(fall));
     const nichtGewertet = json.at(-1)?.wertung === 'Nicht gewertet' ? json.at(-1).nicht_gewertet : [];
     assert.deepEqual(csv.nicht_gewertet, nichtGewertet, fallName(fall));
+    assert.equal(csv.kodierung_hinweis, fall.rangliste.kodierung_hinweis, fallName(fall));
+    assert.deepEqual(csv.hinweise, fall.rangliste.hinweise, fallName(fall));
     frueheresCsv ??= { datei: csv.datei, fall };
   }
   // The file is the caller's: later calls do not write into it.
@@ -149,6 +151,9 @@ test('rangliste antwortet wie rspunkte rangliste --json und schreibt die Bytes v
   assert.ok(LISTEN.some((fall) => fall.rangliste.json?.some((block) => block.wertung.includes(' -M- '))));
   assert.ok(LISTEN.some((fall) => fall.beste !== null && fall.rangliste.json));
   assert.ok(LISTEN.some((fall) => fall.rangliste.fehler));
+  // A list in Windows-1252, and notes on doubled columns and names that differ in letter case.
+  assert.ok(LISTEN.some((fall) => fall.rangliste.kodierung_hinweis?.includes('Windows-1252')));
+  assert.ok(LISTEN.some((fall) => fall.rangliste.hinweise?.length > 1));
 });
 
 test('wertung gibt die Bytes von rspunkte wertung -o und die Zeilen ohne Punkte', async () => {
@@ -160,7 +165,13 @@ test('wertung gibt die Bytes von rspunkte wertung -o und die Zeilen ohne Punkte'
     }
     assert.ok(gleicheBytes(antwort.datei, fall.wertung.datei), fallName(fall));
     assert.deepEqual(antwort.nicht_gewertet, fall.wertung.meldungen, fallName(fall));
+    assert.equal(antwort.kodierung_hinweis, fall.wertung.kodierung_hinweis, fallName(fall));
+    assert.deepEqual(antwort.hinweise, fall.wertung.hinweise, fallName(fall));
+    // rspunkte's warning names the formula's line and quotes the cell.
+    assert.equal(antwort.formel && `Zeile ${antwort.formel.zeile}: „${antwort.formel.text}“`,
+      fall.wertung.warnung?.slice(0, fall.wertung.warnung.indexOf('“') + 1) ?? null, fallName(fall));
   }
+  assert.ok(LISTEN.some((fall) => fall.wertung.warnung));
   // A list without names cannot be ranked but can be scored.
   assert.ok(LISTEN.some((fall) => fall.rangliste.fehler && fall.wertung.datei));
 });
@@ -180,6 +191,7 @@ test('die Druckfassung: die Tabellen der CSV von rspunkte mit Punkten wie gedruc
     const tabellen = druck.abschnitte.slice(0, druck.abschnitte.length - (nichtGewertet > 0 ? 1 : 0));
     assert.equal(druck.teilnehmer, tabellen.reduce((summe, a) => summe + a.zeilen.length, 0));
     assert.equal(druck.nicht_gewertet, nichtGewertet);
+    assert.deepEqual([druck.kodierung_hinweis, druck.hinweise], [fall.rangliste.kodierung_hinweis, fall.rangliste.hinweise]);
     const text = bytes.toString('latin1');
     const datensaetze = csvLesen(text, text.split('\n')[0].includes(';') ? ';' : ',').slice(1);
     assert.equal(druck.zeilen, datensaetze.filter((felder) => felder.some((feld) => feld.trim() !== '')).length, fallName(fall));
