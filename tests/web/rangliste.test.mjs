@@ -127,9 +127,11 @@ test('eine Ergebnisliste: nicht Gewertetes zuerst, die Tabellen wie rspunkte, He
   const [wertungName, wertung] = await herunterladen(seite, '#rangliste-wertung');
   assert.equal(wertungName, 'kurz-gewertet.csv');
   assert.ok(wertung.equals(Buffer.from(KURZ.wertung.datei, 'base64')));
+  const leer = KURZ.wertung.meldungen.map(({ zeile }) => zeile);
+  assert.ok(leer.length > 1);
   assert.equal(await seite.textContent('#rangliste-wertung-hinweis'),
-    `In der gewerteten Liste bleiben die Punkte von 5 Zeilen leer (${KURZ.wertung.meldungen.map(({ zeile }) => zeile).join(', ')}): `
-    + 'DQ, n.a. oder ein Fehler in der Zeile.');
+    `In der gewerteten Liste bleiben die Punkte von ${leer.length} Zeilen mit Fehlern leer (${leer.join(', ')}), wie die von DQ und n.a.`);
+  assert.equal(await seite.isVisible('#rangliste-hinweise'), false);
 });
 
 test('gezogene Datei mit fremden Bytes, eine Liste ohne Namen, dann wieder eine gute', async (t) => {
@@ -151,6 +153,22 @@ test('gezogene Datei mit fremden Bytes, eine Liste ohne Namen, dann wieder eine 
   assert.equal(await seite.locator('#rangliste-nicht-gewertet li').count(), komma.rangliste.meldungen.length);
   const [, wertung] = await herunterladen(seite, '#rangliste-wertung');
   assert.ok(wertung.equals(Buffer.from(komma.wertung.datei, 'base64')));
+  // What rspunkte says of a list that is not UTF-8, above the tables.
+  assert.deepEqual(await seite.$$eval('#rangliste-hinweise li', (li) => li.map((e) => e.textContent)),
+    [`komma.csv ${komma.rangliste.kodierung_hinweis}.`]);
+  assert.match(komma.rangliste.kodierung_hinweis, /Windows-1252/);
+
+  // Notes on a doubled column and on names that differ only in letter case; a warning of a
+  // cell that a spreadsheet would run, once the scored list is saved.
+  const hinweise = fall('hinweise.csv');
+  await waehlen(seite, hinweise.liste);
+  assert.deepEqual(await seite.$$eval('#rangliste-hinweise li', (li) => li.map((e) => e.textContent)),
+    hinweise.rangliste.hinweise.map(({ zeile, text }) => `Zeile ${zeile}: ${text}`));
+  assert.ok(hinweise.rangliste.hinweise.length > 1);
+  const [, gewertet] = await herunterladen(seite, '#rangliste-wertung');
+  assert.ok(gewertet.equals(Buffer.from(hinweise.wertung.datei, 'base64')));
+  assert.equal(await seite.textContent('#rangliste-wertung-hinweis'),
+    `Warnung: ${hinweise.wertung.warnung}`);
 
   // A list that cannot be ranked: rspunkte's message, nothing of the list before.
   const ohneName = fall('ohne_name.csv');

@@ -18,6 +18,8 @@ const STANDARDTITEL = 'Ergebnisliste';
 // The lines of the scored list without points that the page names.
 const GENANNTE_ZEILEN = 10;
 
+// A cell quoted in a message: at most its first 40 characters.
+const gekuerzt = (text) => (text.length > 40 ? `${text.slice(0, 40)}…` : text);
 const mehrzahl = (anzahl, eins, mehr) => `${anzahlText(anzahl)} ${anzahl === 1 ? eins : mehr}`;
 
 // Saves bytes under a file name, as a download of the browser.
@@ -113,6 +115,7 @@ export class TRanglistenAnsicht {
     ++this.#lauf;
     this.#el.fehler.textContent = fehler;
     this.#el.status.textContent = '';
+    this.#el.hinweise.hidden = true;
     this.#el.nichtGewertet.hidden = true;
     this.#el.knoepfe.hidden = true;
     this.#el.wertungHinweis.textContent = '';
@@ -133,6 +136,7 @@ export class TRanglistenAnsicht {
     const tabellen = abschnitte.length - (druck.nicht_gewertet > 0 ? 1 : 0);
     this.#el.status.textContent = `${name}: ${mehrzahl(druck.zeilen, 'Zeile', 'Zeilen')}, `
       + `${mehrzahl(druck.teilnehmer, 'Teilnehmer', 'Teilnehmer')} in ${mehrzahl(tabellen, 'Tabelle', 'Tabellen')}`;
+    this.#hinweiseZeigen(name, druck);
     if (druck.nicht_gewertet > 0) {
       this.#nichtGewertetZeigen(abschnitte.at(-1));
     }
@@ -142,6 +146,15 @@ export class TRanglistenAnsicht {
       this.#el.status.scrollIntoView({ block: 'start' });
     }
     await this.#abschnitteSchreiben(abschnitte, tabellen, lauf);
+  }
+
+  // What rspunkte says of the list besides its rows: how a list that is not UTF-8 was read, and
+  // the reader's notes, worded as rspunkte words them.
+  #hinweiseZeigen(name, { kodierung_hinweis: kodierung, hinweise }) {
+    const texte = [...(kodierung ? [`${name} ${kodierung}.`] : []),
+      ...hinweise.map(({ zeile, text }) => `Zeile ${zeile}: ${text}`)];
+    this.#el.hinweise.replaceChildren(...texte.map((text) => Object.assign(document.createElement('li'), { textContent: text })));
+    this.#el.hinweise.hidden = texte.length === 0;
   }
 
   // At the top and at once: every row not ranked with its line and reason.
@@ -197,8 +210,8 @@ export class TRanglistenAnsicht {
     }
   }
 
-  // The list with a column of points, as rspunkte wertung writes it; a row it cannot score (a
-  // DQ, n.a., or a fault) keeps empty points, which the page says.
+  // The list with a column of points, as rspunkte wertung writes it; a faulty row keeps empty
+  // points, which the page says, as it warns of a cell that a spreadsheet would run as a formula.
   async #wertungHerunterladen() {
     const antwort = await this.#rechner.wertung(this.#liste.bytes);
     this.#el.fehler.textContent = antwort.fehler ? `Gewertete Liste: ${antwort.fehler}` : '';
@@ -208,8 +221,15 @@ export class TRanglistenAnsicht {
     herunterladen(antwort.datei, this.#dateiname('gewertet'));
     const leer = antwort.nicht_gewertet.map(({ zeile }) => zeile);
     const welche = leer.slice(0, GENANNTE_ZEILEN).join(', ') + (leer.length > GENANNTE_ZEILEN ? ', …' : '');
-    this.#el.wertungHinweis.textContent = leer.length === 0 ? ''
-      : `In der gewerteten Liste bleiben die Punkte von ${mehrzahl(leer.length, 'Zeile', 'Zeilen')} leer `
-        + `(${welche}): DQ, n.a. oder ein Fehler in der Zeile.`;
+    const texte = [];
+    if (leer.length > 0) {
+      texte.push(`In der gewerteten Liste bleiben die Punkte von ${mehrzahl(leer.length, 'Zeile', 'Zeilen')} `
+        + `mit Fehlern leer (${welche}), wie die von DQ und n.a.`);
+    }
+    if (antwort.formel) {
+      texte.push(`Warnung: Zeile ${antwort.formel.zeile}: „${gekuerzt(antwort.formel.text)}“ würde eine Tabellenkalkulation `
+        + 'als Formel lesen; die Liste bleibt, wie sie ist – vor dem Weitergeben prüfen.');
+    }
+    this.#el.wertungHinweis.textContent = texte.join(' ');
   }
 }

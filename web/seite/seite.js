@@ -194,7 +194,7 @@ async function ranglisteEinrichten() {
   }
   const elemente = Object.fromEntries(Object.entries({
     ansicht: 'ansicht-rangliste', ablage: 'rangliste-ablage', datei: 'rangliste-datei', waehlen: 'rangliste-waehlen',
-    titel: 'rangliste-titel', fehler: 'rangliste-fehler', status: 'rangliste-status',
+    titel: 'rangliste-titel', fehler: 'rangliste-fehler', status: 'rangliste-status', hinweise: 'rangliste-hinweise',
     nichtGewertet: 'rangliste-nicht-gewertet', nichtGewertetTitel: 'rangliste-nicht-gewertet-titel',
     knoepfe: 'rangliste-knoepfe', csv: 'rangliste-csv', wertung: 'rangliste-wertung', drucken: 'rangliste-drucken',
     wertungHinweis: 'rangliste-wertung-hinweis', druckTitel: 'rangliste-druck-titel', bloecke: 'rangliste-bloecke',
