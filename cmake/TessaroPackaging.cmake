@@ -1,6 +1,7 @@
 # Debian package of the installed programs: cpack -G DEB in the build folder gives
 # tessaro_<version>_<arch>.deb. Library dependencies come from dpkg-shlibdeps; the Qt plugins
-# loaded at run time (window system, SVG pictures) and the window font are named explicitly.
+# loaded at run time (window system, SVG pictures), the window font and the PDF font (DejaVu Sans
+# Condensed, for Latin, Greek and Cyrillic names) are named explicitly.
 # The version has no Debian revision, so it is a native package: its changelog is
 # usr/share/doc/tessaro/changelog.gz, made from CHANGELOG.md (doc/CMakeLists.txt).
 set(CPACK_GENERATOR DEB)
@@ -27,7 +28,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, qt6-qpa-plugins, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, qt6-qpa-plugins, fonts-liberation, fonts-dejavu-extra")
 include(CPack)
 
 # The package checked the way a distribution checks it. cpack packs what the build installed, so
