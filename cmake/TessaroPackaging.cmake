@@ -15,7 +15,9 @@ Disziplin, Zeit und Strafpunkten sofort die Punkte für Frauen und Männer;
 die Befehlszeile (rspunkte) wertet ganze Ergebnislisten und macht Ranglisten
 daraus (auch als PDF), nennt Zielzeiten, druckt Punktetabellen und pflegt
 die Disziplinentabelle. Beide lesen die Tabellendatei
-/usr/lib/tessaro/tessaro.cds.")
+/usr/lib/tessaro/tessaro.cds: Jugend (AK 12 bis AK 17/18), offene AK und
+Masters (AK 25 bis AK 90, Mannschaften AK 100 bis AK 280+), bis 1999 ohne
+Altersklassen.")
 # The project has no mail address of its own, so the Maintainer field names the project alone;
 # lintian reports that as malformed-contact, the one finding left on purpose. An entry of the
 # changelog must end with an address: it gets one under .invalid, the top-level domain reserved
