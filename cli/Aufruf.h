@@ -1,22 +1,13 @@
-// German help texts and usage-error messages around the command-line parser, and the options
-// that several commands share.
+// The parser's German frame: help texts, usage-error messages and the options that several
+// commands share. Only the files that declare the commands to the parser include it.
 #pragma once
-
-#include "scoring/RSDisziplinen.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
 
 namespace RSKommandozeile {
-
-inline constexpr int ExitErfolg = 0;
-inline constexpr int ExitDatenfehler = 1;
-inline constexpr int ExitAufruffehler = 2;
-
-// Spaces per level of the JSON that the commands print with --json.
-inline constexpr int JsonEinzug = 2;
 
 // German labels, help flag and exit-code footer; call before adding commands so they inherit it.
 void HilfeEinrichten(CLI::App& App);
@@ -30,6 +21,15 @@ CLI::App* BefehlAnlegen(CLI::App& Eltern, const std::string& Name, const std::st
 // Range check whose bounds the option's own German description states.
 CLI::Validator Bereich(std::int32_t Minimum, std::int32_t Maximum);
 
+// An integer option read in decimal only, as result lists read numbers: "010" is ten and
+// "0x10" an error, where the parser on its own reads C literals (octal, hexadecimal). Checks
+// that the caller adds see the decimal value.
+CLI::Option* GanzzahlOptionAnlegen(CLI::App& Befehl, const std::string& Name, std::int32_t& Ziel,
+                                   const std::string& Beschreibung);
+CLI::Option* GanzzahlOptionAnlegen(CLI::App& Befehl, const std::string& Name,
+                                   std::optional<std::int32_t>& Ziel,
+                                   const std::string& Beschreibung);
+
 // DISZIPLIN, required unless the caller relaxes the returned option: long name or the number that
 // "disziplinen" lists.
 CLI::Option* DisziplinArgumentAnlegen(CLI::App& Befehl, std::string& Disziplin);
@@ -41,15 +41,5 @@ void TabellenOptionAnlegen(CLI::App& Befehl, std::string& Datei);
 void TabellenHinweisAnfuegen(CLI::App& App);
 // --strafpunkte N, read as the core reads penalty points (the window's range).
 void StrafpunkteOptionAnlegen(CLI::App& Befehl, std::int32_t& Strafpunkte);
-
-// The discipline that Text names by long designation or NR; throws TEingabeFehler naming what
-// is expected when there is none.
-const RSBerechnung::TDisziplin& DisziplinBenoetigen(const RSBerechnung::TDisziplinenListe& Liste,
-                                                    const std::string& Text);
-
-// A time or points value as the core reads it; throws TEingabeFehler with the core's message,
-// after Wo (the option, e.g. "--von") where one is given.
-std::int32_t ZeitAusText(const std::string& Text, std::string_view Wo = {});
-std::int32_t PunkteAusText(const std::string& Text, std::string_view Wo = {});
 
 } // namespace RSKommandozeile

@@ -1,5 +1,4 @@
 // rspunkte disziplinen: the loaded disciplines in the window's order.
-#include "cli/Aufruf.h"
 #include "cli/Befehle.h"
 #include "cli/DateiZugriff.h"
 #include "json/Antworten.h"
@@ -13,13 +12,6 @@ namespace RSKommandozeile {
 
 namespace {
 
-struct TDisziplinenOptionen {
-    std::string Tabelle;
-    std::optional<std::int32_t> Jahr;
-    std::string Suche;
-    bool Json = false;
-};
-
 // Folds ASCII and the Latin-1 capitals (Ä, Ö, Ü, …) so that the search ignores case.
 std::u16string Kleingeschrieben(std::u16string Text) {
     for (char16_t& Zeichen : Text) {
@@ -31,6 +23,8 @@ std::u16string Kleingeschrieben(std::u16string Text) {
     }
     return Text;
 }
+
+} // namespace
 
 void DisziplinenAuflisten(const TDisziplinenOptionen& Optionen) {
     const RSBerechnung::TDisziplinenListe Liste =
@@ -59,25 +53,6 @@ void DisziplinenAuflisten(const TDisziplinenOptionen& Optionen) {
         Text += '\n';
     }
     AusgabeSchreiben({}, Text);
-}
-
-} // namespace
-
-void DisziplinenBefehlAnlegen(CLI::App& App) {
-    auto Optionen = std::make_shared<TDisziplinenOptionen>();
-    CLI::App* Befehl =
-        BefehlAnlegen(App, "disziplinen",
-                      "Alle Disziplinen in der Reihenfolge des Fensters, je Zeile "
-                      "„NR<Tab>Bezeichnung“; die NR (ab 0) gilt auch bei Filtern weiter für "
-                      "punkte, zeit und punktetabelle.");
-    TabellenOptionAnlegen(*Befehl, Optionen->Tabelle);
-    Befehl->add_option("--jahr", Optionen->Jahr, "Nur Disziplinen dieses Jahres")->type_name("J");
-    Befehl->add_option("--suche", Optionen->Suche,
-                       "Nur Bezeichnungen, die TEXT enthalten (Groß-/Kleinschreibung egal)");
-    Befehl->add_flag("--json", Optionen->Json,
-                     "Als JSON-Liste mit nr, bezeichnung, jahr, kategorie, einzel, sortnr, "
-                     "altersklasse, name, methode, formel, variablen_w, variablen_m");
-    Befehl->callback([Optionen] { DisziplinenAuflisten(*Optionen); });
 }
 
 } // namespace RSKommandozeile

@@ -1,7 +1,7 @@
 // rspunkte punkte: what the window shows for one discipline, time and penalty.
-#include "cli/Aufruf.h"
 #include "cli/Befehle.h"
 #include "cli/DateiZugriff.h"
+#include "cli/Eingabewerte.h"
 #include "json/Antworten.h"
 #include "paket/Textkodierung.h"
 #include "ranking/Textausgabe.h"
@@ -11,14 +11,6 @@
 namespace RSKommandozeile {
 
 namespace {
-
-struct TPunkteOptionen {
-    std::string Tabelle;
-    std::string Disziplin;
-    std::string Zeit;
-    std::int32_t Strafpunkte = 0;
-    bool Json = false;
-};
 
 // The inputs beside what the window shows for them.
 struct TAnzeige {
@@ -50,6 +42,8 @@ std::string AlsText(const TAnzeige& Anzeige) {
     return Text;
 }
 
+} // namespace
+
 void PunkteAnzeigen(const TPunkteOptionen& Optionen) {
     const std::int32_t Zeit = ZeitAusText(Optionen.Zeit);
     const RSBerechnung::TDisziplinenListe Liste =
@@ -65,25 +59,6 @@ void PunkteAnzeigen(const TPunkteOptionen& Optionen) {
     const TAnzeige Anzeige{RSPaket::Utf16ZuUtf8(Disziplin.BezeichnungLang()), Zeit,
                            RSBerechnung::ErgebnisBerechnen(Disziplin, Zeit, Optionen.Strafpunkte)};
     AusgabeSchreiben({}, AlsText(Anzeige));
-}
-
-} // namespace
-
-void PunkteBefehlAnlegen(CLI::App& App) {
-    auto Optionen = std::make_shared<TPunkteOptionen>();
-    CLI::App* Befehl = BefehlAnlegen(
-        App, "punkte", "Punkte für Frauen und Männer zu einer Zeit, wie das Fenster sie zeigt");
-    DisziplinArgumentAnlegen(*Befehl, Optionen->Disziplin);
-    Befehl
-        ->add_option("ZEIT", Optionen->Zeit,
-                     "Zeit als m:ss,hh oder mm:ss,hh, z. B. 0:35,00 (Sekunden unter 60; "
-                     "die letzte Ziffer darf fehlen: 0:35,5 = 0:35,50)")
-        ->required();
-    StrafpunkteOptionAnlegen(*Befehl, Optionen->Strafpunkte);
-    TabellenOptionAnlegen(*Befehl, Optionen->Tabelle);
-    Befehl->add_flag("--json", Optionen->Json,
-                     "Als JSON; Punkte und V1 in Hundertsteln (punkte_w, punkte_m, v1_w, v1_m, …)");
-    Befehl->callback([Optionen] { PunkteAnzeigen(*Optionen); });
 }
 
 } // namespace RSKommandozeile

@@ -1,9 +1,9 @@
 // rspunkte punktetabelle: slowest times per points value for one discipline or a whole age
 // class, as CSV for a spreadsheet or as PDF to hang at the pool.
-#include "cli/Aufruf.h"
 #include "cli/Befehle.h"
 #include "cli/DateiZugriff.h"
 #include "cli/DruckModul.h"
+#include "cli/Eingabewerte.h"
 #include "cli/Fehler.h"
 #include "paket/Textkodierung.h"
 #include "ranking/PunktetabelleAusgabe.h"
@@ -14,20 +14,6 @@
 namespace RSKommandozeile {
 
 namespace {
-
-struct TPunktetabelleOptionen {
-    std::string Tabelle;
-    std::string Disziplin;
-    std::optional<std::int32_t> Jahr;
-    std::optional<std::string> Altersklasse;
-    bool Mannschaft = false;
-    std::string Von = "5";
-    std::string Bis = "1200";
-    std::string Schritt = "5";
-    std::int32_t Strafpunkte = 0;
-    std::string Ausgabe;
-    std::string Pdf;
-};
 
 struct TBereich {
     std::int32_t Von = 0;
@@ -109,10 +95,9 @@ TabellenBerechnen(const RSBerechnung::TDisziplinenListe& Liste,
     return Tabellen;
 }
 
+} // namespace
+
 void PunktetabelleSchreiben(const TPunktetabelleOptionen& Optionen) {
-    if (Optionen.Disziplin.empty() && !Optionen.Jahr) {
-        throw CLI::RequiredError("DISZIPLIN oder --jahr");
-    }
     AusgabenPruefen({}, {Optionen.Ausgabe, Optionen.Pdf});
     const TBereich Bereich = BereichLesen(Optionen);
     const RSBerechnung::TDisziplinenListe Liste =
@@ -129,54 +114,6 @@ void PunktetabelleSchreiben(const TPunktetabelleOptionen& Optionen) {
                          Optionen.Jahr ? RSRangliste::GruppentabellenCsv(Tabellen)
                                        : RSRangliste::EinzeltabelleCsv(Tabellen.front().Tabelle));
     }
-}
-
-} // namespace
-
-void PunktetabelleBefehlAnlegen(CLI::App& App) {
-    auto Optionen = std::make_shared<TPunktetabelleOptionen>();
-    CLI::App* Befehl = BefehlAnlegen(
-        App, "punktetabelle",
-        "Punktetabelle als CSV (Semikolon, Dezimalkomma) oder PDF: je Punktzahl die langsamste "
-        "Zeit für Frauen und Männer, die sie noch erreicht – für eine Disziplin oder mit --jahr "
-        "und --altersklasse für alle Disziplinen einer Altersklasse");
-    CLI::Option* Disziplin = DisziplinArgumentAnlegen(*Befehl, Optionen->Disziplin);
-    Disziplin->required(false);
-    CLI::Option* Jahr = Befehl
-                            ->add_option("--jahr", Optionen->Jahr,
-                                         "Alle Disziplinen dieses Jahres (statt DISZIPLIN)")
-                            ->type_name("J")
-                            ->excludes(Disziplin);
-    Befehl
-        ->add_option(
-            "--altersklasse", Optionen->Altersklasse,
-            "Altersklasse wie in der Bezeichnung, z. B. „AK 12“ oder „offene AK“; weglassen "
-            "für Jahre ohne Altersklassen")
-        ->type_name("AK")
-        ->needs(Jahr);
-    Befehl->add_flag("--mannschaft", Optionen->Mannschaft, "Mannschafts- statt Einzeldisziplinen")
-        ->needs(Jahr);
-    Befehl->add_option("--von", Optionen->Von, "Kleinste Punktzahl")
-        ->capture_default_str()
-        ->type_name("P");
-    Befehl->add_option("--bis", Optionen->Bis, "Größte Punktzahl")
-        ->capture_default_str()
-        ->type_name("P");
-    Befehl->add_option("--schritt", Optionen->Schritt, "Abstand der Punktzahlen, größer als 0")
-        ->capture_default_str()
-        ->type_name("P");
-    StrafpunkteOptionAnlegen(*Befehl, Optionen->Strafpunkte);
-    TabellenOptionAnlegen(*Befehl, Optionen->Tabelle);
-    Befehl
-        ->add_option("-o,--ausgabe", Optionen->Ausgabe,
-                     "CSV in diese Datei statt auf den Bildschirm")
-        ->type_name("DATEI");
-    Befehl
-        ->add_option("--pdf", Optionen->Pdf,
-                     "Druckfertige Tabelle (A4) in diese PDF-Datei; allein angegeben erscheint auf "
-                     "dem Bildschirm nichts")
-        ->type_name("DATEI");
-    Befehl->callback([Optionen] { PunktetabelleSchreiben(*Optionen); });
 }
 
 } // namespace RSKommandozeile

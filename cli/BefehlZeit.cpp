@@ -1,7 +1,7 @@
 // rspunkte zeit: the slowest time that still earns a points value, for women and for men.
-#include "cli/Aufruf.h"
 #include "cli/Befehle.h"
 #include "cli/DateiZugriff.h"
+#include "cli/Eingabewerte.h"
 #include "json/Antworten.h"
 #include "paket/Textkodierung.h"
 #include "ranking/Textausgabe.h"
@@ -12,17 +12,11 @@ namespace RSKommandozeile {
 
 namespace {
 
-struct TZeitOptionen {
-    std::string Tabelle;
-    std::string Disziplin;
-    std::string Punkte;
-    std::int32_t Strafpunkte = 0;
-    bool Json = false;
-};
-
 std::string ZielzeitText(const std::optional<std::int32_t>& Zeit) {
     return Zeit ? RSRangliste::ZeitText(*Zeit) : "nicht erreichbar";
 }
+
+} // namespace
 
 void ZielzeitAnzeigen(const TZeitOptionen& Optionen) {
     const std::int32_t Punkte = PunkteAusText(Optionen.Punkte);
@@ -43,27 +37,6 @@ void ZielzeitAnzeigen(const TZeitOptionen& Optionen) {
                              "\nPunkte:         " + RSRangliste::PunkteText(Punkte) +
                              "\nZeit weiblich:  " + ZielzeitText(ZeitW) +
                              "\nZeit männlich:  " + ZielzeitText(ZeitM) + '\n');
-}
-
-} // namespace
-
-void ZeitBefehlAnlegen(CLI::App& App) {
-    auto Optionen = std::make_shared<TZeitOptionen>();
-    CLI::App* Befehl =
-        BefehlAnlegen(App, "zeit",
-                      "Langsamste Zeit (0:00,00 bis 99:59,99), die noch mindestens PUNKTE Punkte "
-                      "bringt, für Frauen und Männer; „nicht erreichbar“, wenn keine Zeit reicht");
-    DisziplinArgumentAnlegen(*Befehl, Optionen->Disziplin);
-    Befehl
-        ->add_option("PUNKTE", Optionen->Punkte,
-                     "Punktzahl, z. B. 1000 oder 987,5 (höchstens zwei Nachkommastellen)")
-        ->required();
-    StrafpunkteOptionAnlegen(*Befehl, Optionen->Strafpunkte);
-    TabellenOptionAnlegen(*Befehl, Optionen->Tabelle);
-    Befehl->add_flag(
-        "--json", Optionen->Json,
-        "Als JSON; zeit_w und zeit_m in Hundertstelsekunden, null wenn nicht erreichbar");
-    Befehl->callback([Optionen] { ZielzeitAnzeigen(*Optionen); });
 }
 
 } // namespace RSKommandozeile

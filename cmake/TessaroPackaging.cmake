@@ -11,12 +11,14 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Rettungssport Punkteberechnung")
 # Debian shows the description on 80-column terminals: no line longer than 79 characters.
 set(CPACK_PACKAGE_DESCRIPTION
     "Berechnet die Punkte für Leistungen im Rettungssport nach den Regelwerken
-und Wertungstabellen 1988–2026 der DLRG. Das Fenster (tessaro) zeigt zu
+und Wertungstabellen der DLRG seit 1988. Das Fenster (tessaro) zeigt zu
 Disziplin, Zeit und Strafpunkten sofort die Punkte für Frauen und Männer;
 die Befehlszeile (rspunkte) wertet ganze Ergebnislisten und macht Ranglisten
 daraus (auch als PDF), nennt Zielzeiten, druckt Punktetabellen und pflegt
 die Disziplinentabelle. Beide lesen die Tabellendatei
-/usr/lib/tessaro/tessaro.cds.")
+/usr/lib/tessaro/tessaro.cds: Jugend (AK 12 bis AK 17/18), offene AK und
+Masters (AK 25 bis AK 90, Mannschaften AK 100 bis AK 280+), bis 1999 ohne
+Altersklassen.")
 # The project has no mail address of its own, so the Maintainer field names the project alone;
 # lintian reports that as malformed-contact, the one finding left on purpose. An entry of the
 # changelog must end with an address: it gets one under .invalid, the top-level domain reserved

@@ -28,7 +28,7 @@ set(TESSARO_MEHRKAMPF_ERZEUGEN "" CACHE FILEPATH
 set(TESSARO_RSPUNKTE_NATIV "" CACHE FILEPATH "rspunkte built for the build machine")
 set(TESSARO_SVG_PNG "" CACHE FILEPATH "tessaro_svg_png built for the build machine (page icons)")
 set(TESSARO_WEB_TABELLE "" CACHE FILEPATH
-    "Table file (.cds) for the page: the 1988 to 2026 table of the default build")
+    "Table file (.cds) for the page: the table file of the default build")
 foreach(werkzeug TESSARO_TABELLE_ERZEUGEN TESSARO_MEHRKAMPF_ERZEUGEN TESSARO_RSPUNKTE_NATIV
                  TESSARO_SVG_PNG TESSARO_WEB_TABELLE)
     if(NOT EXISTS "${${werkzeug}}")

@@ -11,8 +11,6 @@
 
 namespace {
 
-using namespace RSTabelle;
-
 RSPaket::TEigenschaft Zahlen(std::string Name, std::uint16_t Groesse, std::uint16_t Typ,
                              const std::vector<std::uint32_t>& Werte) {
     RSPaket::TEigenschaft Eigenschaft{std::move(Name), Groesse, Typ, {}};

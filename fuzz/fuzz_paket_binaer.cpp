@@ -1,6 +1,6 @@
 // Binary packet reader on arbitrary bytes behind a fixed magic and version, so that the fuzzer
-// spends its time in the binary layout. What it reads must write and read again to the same
-// columns, table properties and rows.
+// spends its time in the binary layout. A fault it finds must name its place in the bytes; what it
+// reads must write and read again to the same columns, table properties and rows.
 #include "paket/Paket.h"
 #include "paket/PaketIntern.h"
 
@@ -51,6 +51,33 @@ bool Gleich(const RSPaket::TPaket& A, const RSPaket::TPaket& B) {
                       ZeileGleich);
 }
 
+// The binary reader names where a fault lies: an offset beyond the end for a jump there, the
+// place where the bytes ran out for a cut, else a place within the bytes.
+void OrtPruefen(const RSPaket::TPaketFehler& Fehler, std::size_t Groesse) {
+    const auto Stelle = Fehler.Stelle();
+    if (!Stelle) {
+        std::abort();
+    }
+    const auto Rest = Fehler.Angaben().Grenze;
+    switch (Fehler.Art()) {
+    case RSPaket::TPaketFehlerArt::SprungHinterDasEnde:
+        if (*Stelle <= Groesse || Rest != Groesse) {
+            std::abort();
+        }
+        return;
+    case RSPaket::TPaketFehlerArt::Abgeschnitten:
+    case RSPaket::TPaketFehlerArt::ZeilenPassenNicht:
+        if (*Stelle + Rest != Groesse) {
+            std::abort();
+        }
+        return;
+    default:
+        if (*Stelle >= Groesse) {
+            std::abort();
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Groesse) {
@@ -61,7 +88,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Gro
     RSPaket::TPaket Paket;
     try {
         Paket = RSPaket::PaketLesen(Bytes);
-    } catch (const RSPaket::TPaketFehler&) {
+    } catch (const RSPaket::TPaketFehler& Fehler) {
+        // Shorter inputs keep their own first bytes and may go to the text form.
+        if (Bytes.size() >= Anfang.size()) {
+            OrtPruefen(Fehler, Bytes.size());
+        }
         return 0;
     }
     std::vector<std::uint8_t> Geschrieben;

@@ -83,9 +83,10 @@ void TClientDataSet::LoadFromPaket(TPaket Paket) {
     Close();
     for (std::size_t Index = 0; Index < Paket.Zeilen.size(); ++Index) {
         if (Paket.Zeilen[Index].Werte.size() != Paket.Spalten.size()) {
-            throw TPaketFehler("Row " + std::to_string(Index) + " holds " +
-                               std::to_string(Paket.Zeilen[Index].Werte.size()) + " values for " +
-                               std::to_string(Paket.Spalten.size()) + " columns.");
+            throw TPaketFehler(TPaketFehlerArt::TabellenzeileMitFalscherWertezahl,
+                               {.Anzahl = Paket.Zeilen[Index].Werte.size(),
+                                .Grenze = Paket.Spalten.size(),
+                                .Zeile = Index});
         }
     }
     SpaltennamenEindeutigMachen(Paket.Spalten);

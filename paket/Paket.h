@@ -3,11 +3,12 @@
 // them.
 #pragma once
 
+#include "paket/PaketFehler.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -41,12 +42,6 @@ inline constexpr std::uint32_t Geloescht = 2;
 inline constexpr std::uint32_t Eingefuegt = 4;
 inline constexpr std::uint32_t Geaendert = 8;
 } // namespace Aenderung
-
-// Thrown for every packet that cannot be read; what() is the reader's message.
-class TPaketFehler : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // A column or table property. Wert holds the raw value bytes exactly as stored
 // (for an array type: the 4-byte element count, then the elements).

@@ -41,8 +41,9 @@ std::int64_t ZahlDeuten(std::uint64_t Bits, std::uint16_t Groesse, std::uint16_t
 } // namespace
 
 std::vector<std::uint8_t> EigenschaftWertLesen(TByteLeser& Leser, std::uint16_t Groesse,
-                                               std::uint16_t Typ) {
-    TypPruefen(Typ);
+                                               std::uint16_t Typ,
+                                               std::optional<std::size_t> Typstelle) {
+    TypPruefen(Typ, Typstelle);
     const auto Anfang = Leser.Position();
     if ((Typ & Feldart::Feld) != 0) {
         const std::uint64_t Anzahl = Leser.U32();
@@ -125,7 +126,7 @@ TEigenschaft ZahlenEigenschaft(std::string Name, std::uint16_t Groesse, std::uin
 TEigenschaft TextEigenschaft(std::string Name, std::string_view Text) {
     constexpr std::uint16_t Breite = 2;
     if (Text.size() > 0xFFFFU) {
-        throw TPaketFehler("Property " + Name + " is too long.");
+        throw TPaketFehler(TPaketFehlerArt::EigenschaftZuLang, {.Name = std::move(Name)});
     }
     TEigenschaft Eigenschaft{std::move(Name), Breite, Feldart::Text8 | Feldart::VariableLaenge, {}};
     ZahlAnhaengen(Eigenschaft.Wert, Text.size(), Breite);

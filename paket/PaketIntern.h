@@ -39,9 +39,11 @@ inline constexpr std::string_view Textbreite = "WIDTH";
 // it, and a row without columns one byte.
 inline constexpr std::uint64_t MaxWerte = std::uint64_t{1} << 22;
 // Refuses rows that would hold more than MaxWerte values, each row counting as one value more.
-inline void WerteBegrenzen(std::uint64_t Zeilen, std::size_t Spalten) {
+// Stelle: where the rows start in a binary packet.
+inline void WerteBegrenzen(std::uint64_t Zeilen, std::size_t Spalten,
+                           std::optional<std::size_t> Stelle) {
     if (Zeilen * (Spalten + 1) > MaxWerte) {
-        throw TPaketFehler("Datapacket holds too many values.");
+        throw TPaketFehler(TPaketFehlerArt::ZuVieleWerte, {}, Stelle);
     }
 }
 
@@ -60,12 +62,13 @@ enum class TWertArt {
     Roh,           // any other fixed-length kind: width bytes, held as std::string
 };
 
-// Throws TPaketFehler for type words and widths that cannot be read.
-TWertArt WertArt(const TSpalte& Spalte);
-void TypPruefen(std::uint16_t Typ);
+// Throw TPaketFehler for type words and widths that cannot be read. Where a binary packet holds
+// them: Breitenstelle is the offset of a column descriptor's width, which its type word follows;
+// Typstelle the offset of a type word. Both are empty for a packet that was not read from bytes.
+TWertArt WertArt(const TSpalte& Spalte, std::optional<std::size_t> Breitenstelle);
+void TypPruefen(std::uint16_t Typ, std::optional<std::size_t> Typstelle);
 // Widths that a length prefix can have: 1, 2 or 4 bytes.
 bool IstLaengenBreite(std::uint16_t Breite);
-std::size_t LaengenBreite(std::uint16_t Breite);
 
 // Later columns whose name equals an earlier one (letter case ignored) get "_1", "_2", ...
 void SpaltennamenEindeutigMachen(std::vector<TSpalte>& Spalten);
@@ -89,7 +92,8 @@ int GefaltetVergleichen(std::string_view Gefaltet, std::string_view Name);
 // length, of the property's size, and that many bytes when the size is 1, 2 or 4 and the length
 // fits in what follows; otherwise it is the size's bytes without a length.
 std::vector<std::uint8_t> EigenschaftWertLesen(TByteLeser& Leser, std::uint16_t Groesse,
-                                               std::uint16_t Typ);
+                                               std::uint16_t Typ,
+                                               std::optional<std::size_t> Typstelle);
 // The bytes to write for a property's value: a value without length whose size is also a length
 // width could read as a length in the written packet, so it gets its length.
 std::vector<std::uint8_t> EindeutigerWert(const TEigenschaft& Eigenschaft);

@@ -32,6 +32,14 @@ struct TKopf {
     std::uint16_t ErsteZeile = 0;
 };
 
+// Everything before the rows that reading them needs.
+struct TMetadaten {
+    TKopf Kopf;
+    // Where each column descriptor keeps its width, by column: the place of a fault in the kind
+    // of a column's values, which shows only when its values are to be read.
+    std::vector<std::size_t> Breitenstellen;
+};
+
 bool IstBinaer(std::span<const std::uint8_t> Bytes) {
     if (Bytes.size() < 4) {
         return false;
@@ -62,7 +70,7 @@ TKopf KopfLesen(TByteLeser& Leser) {
     Kopf.Flags = Leser.U32();
     Kopf.ErsteZeile = Leser.U16();
     if ((Kopf.Flags & FlagMitMetadaten) == 0) {
-        throw TPaketFehler("Datapacket contains no meta data.");
+        throw TPaketFehler(TPaketFehlerArt::OhneMetadaten, {}, FlagsStelle);
     }
     return Kopf;
 }
@@ -75,25 +83,31 @@ std::vector<TEigenschaft> EigenschaftenLesen(TByteLeser& Leser) {
         const auto Name = Leser.Bytes(Leser.U8());
         Eigenschaft.Name.assign(Name.begin(), Name.end());
         Eigenschaft.Groesse = Leser.U16();
+        const auto Typstelle = Leser.Position();
         Eigenschaft.Typ = Leser.U16();
-        Eigenschaft.Wert = EigenschaftWertLesen(Leser, Eigenschaft.Groesse, Eigenschaft.Typ);
+        Eigenschaft.Wert =
+            EigenschaftWertLesen(Leser, Eigenschaft.Groesse, Eigenschaft.Typ, Typstelle);
         Eigenschaften.push_back(std::move(Eigenschaft));
     }
     return Eigenschaften;
 }
 
-TSpalte SpalteLesen(TByteLeser& Leser) {
+// Where a descriptor keeps its width goes to Breitenstellen.
+TSpalte SpalteLesen(TByteLeser& Leser, std::vector<std::size_t>& Breitenstellen) {
+    const auto Anfang = Leser.Position();
     const auto NamenLaenge = Leser.U8();
     if (NamenLaenge == 0) {
-        throw TPaketFehler("Field name can't be null, datapacket may be corrupted");
+        throw TPaketFehler(TPaketFehlerArt::LeererFeldname, {}, Anfang);
     }
     const auto Name = Leser.Bytes(NamenLaenge);
     TSpalte Spalte;
     const auto Behalten = Name.first(std::min<std::size_t>(Name.size(), MaxNamenLaenge));
     Spalte.Name.assign(Behalten.begin(), Behalten.end());
+    Breitenstellen.push_back(Leser.Position());
     Spalte.Breite = Leser.U16();
+    const auto Typstelle = Leser.Position();
     Spalte.Typ = Leser.U16();
-    TypPruefen(Spalte.Typ);
+    TypPruefen(Spalte.Typ, Typstelle);
     Spalte.Attribute = Leser.U16();
     Spalte.Eigenschaften = EigenschaftenLesen(Leser);
     if (NamenLaenge == MaxNamenLaenge) {
@@ -105,10 +119,11 @@ TSpalte SpalteLesen(TByteLeser& Leser) {
     return Spalte;
 }
 
-std::vector<TSpalte> SpaltenLesen(TByteLeser& Leser, std::uint16_t Anzahl) {
+std::vector<TSpalte> SpaltenLesen(TByteLeser& Leser, std::uint16_t Anzahl,
+                                  std::vector<std::size_t>& Breitenstellen) {
     std::vector<TSpalte> Spalten;
     for (std::uint16_t I = 0; I < Anzahl; ++I) {
-        Spalten.push_back(SpalteLesen(Leser));
+        Spalten.push_back(SpalteLesen(Leser, Breitenstellen));
     }
     return Spalten;
 }
@@ -207,27 +222,28 @@ std::uint8_t ZeileLesen(TByteLeser& Leser, std::span<const TSpaltenLeser> Spalte
 }
 
 // Refuses row counts that cannot fit or would hold too many values; gives each column's reader.
-std::vector<TSpaltenLeser> ZeilenVorbereiten(const TByteLeser& Leser, std::uint32_t Anzahl,
+std::vector<TSpaltenLeser> ZeilenVorbereiten(const TByteLeser& Leser, const TMetadaten& Metadaten,
                                              const std::vector<TSpalte>& Spalten) {
     std::vector<TSpaltenLeser> Leserarten;
     Leserarten.reserve(Spalten.size());
-    for (const auto& Spalte : Spalten) {
-        Leserarten.push_back({WertArt(Spalte), Spalte.Breite});
+    for (std::size_t I = 0; I < Spalten.size(); ++I) {
+        Leserarten.push_back({WertArt(Spalten[I], Metadaten.Breitenstellen[I]), Spalten[I].Breite});
     }
     // Every row needs at least its status byte and its state bitmap.
+    const std::uint32_t Anzahl = Metadaten.Kopf.Zeilen;
     const std::uint64_t Mindestgroesse = 1 + (Spalten.size() + 3) / 4;
     if (Anzahl * Mindestgroesse > Leser.Rest()) {
-        throw TPaketFehler("Datapacket is truncated: " + std::to_string(Anzahl) +
-                           " rows cannot fit in the remaining " + std::to_string(Leser.Rest()) +
-                           " bytes.");
+        throw TPaketFehler(TPaketFehlerArt::ZeilenPassenNicht,
+                           {.Anzahl = Anzahl, .Grenze = Leser.Rest()}, Leser.Position());
     }
-    WerteBegrenzen(Anzahl, Spalten.size());
+    WerteBegrenzen(Anzahl, Spalten.size(), Leser.Position());
     return Leserarten;
 }
 
-std::vector<TZeile> ZeilenLesen(TByteLeser& Leser, std::uint32_t Anzahl,
+std::vector<TZeile> ZeilenLesen(TByteLeser& Leser, const TMetadaten& Metadaten,
                                 const std::vector<TSpalte>& Spalten, bool& MitUnveraendert) {
-    const auto Leserarten = ZeilenVorbereiten(Leser, Anzahl, Spalten);
+    const auto Leserarten = ZeilenVorbereiten(Leser, Metadaten, Spalten);
+    const std::uint32_t Anzahl = Metadaten.Kopf.Zeilen;
     std::vector<TZeile> Zeilen(Anzahl);
     for (auto& Zeile : Zeilen) {
         Zeile.Werte.reserve(Spalten.size());
@@ -237,23 +253,24 @@ std::vector<TZeile> ZeilenLesen(TByteLeser& Leser, std::uint32_t Anzahl,
 }
 
 // Reads everything before the rows and leaves the reader at the first row.
-TKopf MetadatenLesen(TByteLeser& Leser, TPaket& Paket) {
-    const auto Kopf = KopfLesen(Leser);
+TMetadaten MetadatenLesen(TByteLeser& Leser, TPaket& Paket) {
+    TMetadaten Metadaten{KopfLesen(Leser), {}};
+    const TKopf& Kopf = Metadaten.Kopf;
     Leser.Springe(Kopf.Kopfgroesse);
-    Paket.Spalten = SpaltenLesen(Leser, Kopf.Spalten);
+    Paket.Spalten = SpaltenLesen(Leser, Kopf.Spalten, Metadaten.Breitenstellen);
     Paket.Eigenschaften = EigenschaftenLesen(Leser);
     if ((Kopf.Flags & FlagMitZeilenOffset) != 0) {
         Leser.Springe(Kopf.ErsteZeile);
     }
-    return Kopf;
+    return Metadaten;
 }
 
 TPaket BinaerLesen(std::span<const std::uint8_t> Bytes) {
     TByteLeser Leser(Bytes);
     TPaket Paket;
-    const auto Kopf = MetadatenLesen(Leser, Paket);
+    const auto Metadaten = MetadatenLesen(Leser, Paket);
     bool MitUnveraendert = false;
-    Paket.Zeilen = ZeilenLesen(Leser, Kopf.Zeilen, Paket.Spalten, MitUnveraendert);
+    Paket.Zeilen = ZeilenLesen(Leser, Metadaten, Paket.Spalten, MitUnveraendert);
     if (MitUnveraendert) {
         AenderungenAufloesen(Paket);
     }
@@ -266,8 +283,9 @@ TPaket BinaerLesen(std::span<const std::uint8_t> Bytes) {
 TAktuelleZeilen AktuelleBinaerLesen(std::span<const std::uint8_t> Bytes) {
     TByteLeser Leser(Bytes);
     TPaket Paket;
-    const auto Kopf = MetadatenLesen(Leser, Paket);
-    const auto Leserarten = ZeilenVorbereiten(Leser, Kopf.Zeilen, Paket.Spalten);
+    const auto Metadaten = MetadatenLesen(Leser, Paket);
+    const TKopf& Kopf = Metadaten.Kopf;
+    const auto Leserarten = ZeilenVorbereiten(Leser, Metadaten, Paket.Spalten);
     TAktuelleZeilen Ergebnis;
     // The rows' texts cannot take more than the bytes that are left.
     Ergebnis.Werte.TexteReservieren(Leser.Rest());

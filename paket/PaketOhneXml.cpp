@@ -5,11 +5,11 @@
 namespace RSPaket {
 
 TPaket PaketAusXmlLesen(std::span<const std::uint8_t> /*Bytes*/) {
-    throw TPaketFehler("Datapacket is not binary, and this build reads no XML.");
+    throw TPaketFehler(TPaketFehlerArt::OhneXmlLesen);
 }
 
 std::string PaketAlsXml(const TPaket& /*Paket*/) {
-    throw TPaketFehler("This build writes no XML.");
+    throw TPaketFehler(TPaketFehlerArt::OhneXmlSchreiben);
 }
 
 } // namespace RSPaket

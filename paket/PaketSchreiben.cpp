@@ -9,12 +9,12 @@ namespace RSPaket {
 namespace {
 
 [[noreturn]] void WertPasstNicht(const TSpalte& Spalte) {
-    throw TPaketFehler("Value does not fit field " + Spalte.Name + ".");
+    throw TPaketFehler(TPaketFehlerArt::WertPasstNicht, {.Name = Spalte.Name});
 }
 
 void NameSchreiben(std::vector<std::uint8_t>& Ziel, const std::string& Name) {
     if (Name.size() > std::numeric_limits<std::uint8_t>::max()) {
-        throw TPaketFehler("Name " + Name + " is longer than 255 bytes.");
+        throw TPaketFehler(TPaketFehlerArt::NameZuLang, {.Name = Name});
     }
     ZahlAnhaengen(Ziel, Name.size(), 1);
     Ziel.insert(Ziel.end(), Name.begin(), Name.end());
@@ -23,16 +23,16 @@ void NameSchreiben(std::vector<std::uint8_t>& Ziel, const std::string& Name) {
 void EigenschaftenSchreiben(std::vector<std::uint8_t>& Ziel,
                             const std::vector<TEigenschaft>& Eigenschaften) {
     if (Eigenschaften.size() > std::numeric_limits<std::uint16_t>::max()) {
-        throw TPaketFehler("Too many properties.");
+        throw TPaketFehler(TPaketFehlerArt::ZuVieleEigenschaften);
     }
     ZahlAnhaengen(Ziel, Eigenschaften.size(), 2);
     for (const auto& Eigenschaft : Eigenschaften) {
         // The raw value must be exactly one value of its size and type, as the reader expects.
         TByteLeser Pruefung(Eigenschaft.Wert);
-        EigenschaftWertLesen(Pruefung, Eigenschaft.Groesse, Eigenschaft.Typ);
+        EigenschaftWertLesen(Pruefung, Eigenschaft.Groesse, Eigenschaft.Typ, std::nullopt);
         if (Pruefung.Rest() != 0) {
-            throw TPaketFehler("Value of property " + Eigenschaft.Name +
-                               " does not match its size and type.");
+            throw TPaketFehler(TPaketFehlerArt::EigenschaftswertPasstNicht,
+                               {.Name = Eigenschaft.Name});
         }
         NameSchreiben(Ziel, Eigenschaft.Name);
         ZahlAnhaengen(Ziel, Eigenschaft.Groesse, 2);
@@ -70,9 +70,9 @@ std::vector<TWertArt> SpaltenSchreiben(std::vector<std::uint8_t>& Ziel,
     std::vector<TWertArt> Arten;
     for (const auto& Spalte : Spalten) {
         if (Spalte.Name.empty()) {
-            throw TPaketFehler("Field name can't be null, datapacket may be corrupted");
+            throw TPaketFehler(TPaketFehlerArt::LeererFeldname);
         }
-        Arten.push_back(WertArt(Spalte));
+        Arten.push_back(WertArt(Spalte, std::nullopt));
         NameSchreiben(Ziel, Spalte.Name.substr(0, MaxNamenLaenge));
         ZahlAnhaengen(Ziel, Spalte.Breite, 2);
         ZahlAnhaengen(Ziel, Spalte.Typ, 2);
@@ -133,7 +133,7 @@ void WertSchreiben(std::vector<std::uint8_t>& Ziel, const TSpalte& Spalte, TWert
                Text && (Art == TWertArt::MitLaenge || Art == TWertArt::Roh)) {
         TextSchreiben(Ziel, Spalte, Art, *Text);
     } else {
-        throw TPaketFehler("Value does not match the type of field " + Spalte.Name + ".");
+        throw TPaketFehler(TPaketFehlerArt::WertartPasstNicht, {.Name = Spalte.Name});
     }
 }
 
@@ -147,8 +147,8 @@ std::uint8_t Zustand(const TWert& Wert) {
 void ZeileSchreiben(std::vector<std::uint8_t>& Ziel, const TZeile& Zeile,
                     const std::vector<TSpalte>& Spalten, const std::vector<TWertArt>& Arten) {
     if (Zeile.Werte.size() != Spalten.size()) {
-        throw TPaketFehler("A row holds " + std::to_string(Zeile.Werte.size()) + " values for " +
-                           std::to_string(Spalten.size()) + " fields.");
+        throw TPaketFehler(TPaketFehlerArt::ZeileMitFalscherWertezahl,
+                           {.Anzahl = Zeile.Werte.size(), .Grenze = Spalten.size()});
     }
     Ziel.push_back(Zeile.Status);
     const auto Bitmap = Ziel.size();
@@ -165,7 +165,7 @@ void ZeileSchreiben(std::vector<std::uint8_t>& Ziel, const TZeile& Zeile,
 void KopfSchreiben(std::vector<std::uint8_t>& Ziel, const TPaket& Paket) {
     if (Paket.Spalten.size() > std::numeric_limits<std::uint16_t>::max() ||
         Paket.Zeilen.size() > std::numeric_limits<std::uint32_t>::max()) {
-        throw TPaketFehler("Too many fields or rows.");
+        throw TPaketFehler(TPaketFehlerArt::ZuVieleFelderOderZeilen);
     }
     ZahlAnhaengen(Ziel, PaketMagic, 4);
     ZahlAnhaengen(Ziel, 1, 2); // version 1.0

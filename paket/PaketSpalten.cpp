@@ -11,16 +11,17 @@ namespace {
 
 constexpr std::uint16_t ArtMaske = 0x3F;
 
-[[noreturn]] void UngueltigeBreite(const TSpalte& Spalte) {
-    throw TPaketFehler("Invalid field size " + std::to_string(Spalte.Breite) + " of field " +
-                       Spalte.Name + ".");
+[[noreturn]] void UngueltigeBreite(const TSpalte& Spalte,
+                                   std::optional<std::size_t> Breitenstelle) {
+    throw TPaketFehler(TPaketFehlerArt::UngueltigeFeldgroesse,
+                       {.Name = Spalte.Name, .Anzahl = Spalte.Breite}, Breitenstelle);
 }
 
 } // namespace
 
-void TypPruefen(std::uint16_t Typ) {
+void TypPruefen(std::uint16_t Typ, std::optional<std::size_t> Typstelle) {
     if ((Typ & Feldart::VariableLaenge) != 0 && (Typ & Feldart::Feld) != 0) {
-        throw TPaketFehler("Invalid field type.");
+        throw TPaketFehler(TPaketFehlerArt::UngueltigerFeldtyp, {}, Typstelle);
     }
 }
 
@@ -28,37 +29,35 @@ bool IstLaengenBreite(std::uint16_t Breite) {
     return Breite == 1 || Breite == 2 || Breite == 4;
 }
 
-std::size_t LaengenBreite(std::uint16_t Breite) {
-    if (!IstLaengenBreite(Breite)) {
-        throw TPaketFehler("Invalid length size " + std::to_string(Breite) + ".");
-    }
-    return Breite;
-}
-
-TWertArt WertArt(const TSpalte& Spalte) {
-    TypPruefen(Spalte.Typ);
+TWertArt WertArt(const TSpalte& Spalte, std::optional<std::size_t> Breitenstelle) {
+    const auto Typstelle =
+        Breitenstelle ? std::optional<std::size_t>(*Breitenstelle + 2) : std::nullopt;
+    TypPruefen(Spalte.Typ, Typstelle);
     if ((Spalte.Typ & Feldart::Feld) != 0) {
-        throw TPaketFehler("Array field " + Spalte.Name + " is not supported.");
-    }
-    if ((Spalte.Typ & Feldart::VariableLaenge) != 0) {
-        LaengenBreite(Spalte.Breite);
-        return TWertArt::MitLaenge;
+        throw TPaketFehler(TPaketFehlerArt::ArrayFeld, {.Name = Spalte.Name}, Typstelle);
     }
     const auto Breite = Spalte.Breite;
+    if ((Spalte.Typ & Feldart::VariableLaenge) != 0) {
+        if (!IstLaengenBreite(Breite)) {
+            throw TPaketFehler(TPaketFehlerArt::UngueltigeLaengengroesse, {.Anzahl = Breite},
+                               Breitenstelle);
+        }
+        return TWertArt::MitLaenge;
+    }
     switch (Spalte.Typ & ArtMaske) {
     case Feldart::Integer:
         if (Breite != 1 && Breite != 2 && Breite != 4 && Breite != 8) {
-            UngueltigeBreite(Spalte);
+            UngueltigeBreite(Spalte, Breitenstelle);
         }
         return TWertArt::Ganzzahl;
     case Feldart::Unsigned:
         if (Breite != 1 && Breite != 2 && Breite != 4) {
-            UngueltigeBreite(Spalte);
+            UngueltigeBreite(Spalte, Breitenstelle);
         }
         return TWertArt::Vorzeichenlos;
     case Feldart::Float:
         if (Breite != 8) {
-            UngueltigeBreite(Spalte);
+            UngueltigeBreite(Spalte, Breitenstelle);
         }
         return TWertArt::Gleitkomma;
     default:

@@ -69,7 +69,7 @@ constexpr std::array<TFlagge, 4> Flaggen = {{
 }};
 
 [[noreturn]] void Unpassend() {
-    throw TPaketFehler("Mismatch in datapacket.");
+    throw TPaketFehler(TPaketFehlerArt::XmlUnpassend);
 }
 
 bool Heisst(const pugi::xml_node& Knoten, std::string_view Name) {
@@ -79,14 +79,14 @@ bool Heisst(const pugi::xml_node& Knoten, std::string_view Name) {
 std::string AlsWindows1252(std::string_view Utf8, std::string_view Wo) {
     auto Text = Utf16ZuWindows1252(Utf8ZuUtf16(Utf8));
     if (!Text) {
-        throw TPaketFehler("Text of " + std::string(Wo) + " has characters outside Windows-1252.");
+        throw TPaketFehler(TPaketFehlerArt::XmlAusserhalbWindows1252, {.Name = std::string(Wo)});
     }
     return std::move(*Text);
 }
 
 std::string AlsUtf8(std::string_view Windows1252, std::string_view Wo) {
     if (Windows1252.find('\0') != std::string_view::npos) {
-        throw TPaketFehler("Text of " + std::string(Wo) + " holds byte 0.");
+        throw TPaketFehler(TPaketFehlerArt::XmlByteNull, {.Name = std::string(Wo)});
     }
     return Utf16ZuUtf8(Windows1252ZuUtf16(Windows1252));
 }
@@ -141,16 +141,14 @@ bool DokumentLaden(pugi::xml_document& Dokument, std::span<const std::uint8_t> B
     if (GefaltetGleich("iso-8859-1", Kodierung) || GefaltetGleich("latin1", Kodierung)) {
         return Laden(Text, pugi::encoding_latin1);
     }
-    throw TPaketFehler("Encoding " + std::string(Kodierung) +
-                       " of the text form is not supported; it must be UTF-8, windows-1252 or "
-                       "ISO-8859-1.");
+    throw TPaketFehler(TPaketFehlerArt::XmlKodierung, {.Text = std::string(Kodierung)});
 }
 
 TSpalte FeldLesen(const pugi::xml_node& Feld) {
     TSpalte Spalte;
     Spalte.Name = Feld.attribute("attrname").as_string();
     if (Spalte.Name.empty()) {
-        throw TPaketFehler("Field name can't be null, datapacket may be corrupted");
+        throw TPaketFehler(TPaketFehlerArt::LeererFeldname);
     }
     const std::string_view Typ = Feld.attribute("fieldtype").as_string();
     if (Typ == TextTyp) {
@@ -159,7 +157,7 @@ TSpalte FeldLesen(const pugi::xml_node& Feld) {
         if (const auto Breite = Feld.attribute("WIDTH")) {
             const auto Wert = ZahlAusText<std::uint16_t>(Breite.as_string());
             if (!Wert) {
-                throw TPaketFehler("Invalid WIDTH of field " + Spalte.Name + ".");
+                throw TPaketFehler(TPaketFehlerArt::XmlTextbreite, {.Name = Spalte.Name});
             }
             Spalte.Breite = *Wert <= std::numeric_limits<std::uint8_t>::max() ? 1 : 2;
             const std::array<std::int64_t, 1> Zahlen = {*Wert};
@@ -170,7 +168,7 @@ TSpalte FeldLesen(const pugi::xml_node& Feld) {
         const auto* Treffer = std::find_if(Feldtypen.begin(), Feldtypen.end(),
                                            [Typ](const TFeldtyp& F) { return F.Name == Typ; });
         if (Treffer == Feldtypen.end()) {
-            throw TPaketFehler("Invalid field type.");
+            throw TPaketFehler(TPaketFehlerArt::UngueltigerFeldtyp);
         }
         Spalte.Typ = Treffer->Typ;
         Spalte.Breite = Treffer->Breite;
@@ -198,7 +196,7 @@ std::vector<std::int64_t> ZahlenListe(std::string_view Text, std::string_view Na
         const auto Ende = std::min(Text.find(' ', Position), Text.size());
         const auto Zahl = ZahlAusText<std::uint32_t>(Text.substr(Position, Ende - Position));
         if (!Zahl) {
-            throw TPaketFehler("Invalid number in " + std::string(Name) + ".");
+            throw TPaketFehler(TPaketFehlerArt::XmlUngueltigeZahl, {.Name = std::string(Name)});
         }
         Zahlen.push_back(*Zahl);
         Position = Ende;
@@ -236,7 +234,8 @@ TWert WertLesen(std::string_view Text, const TSpalte& Spalte) {
     } else if (const auto Zahl = ZahlAusText<std::int64_t>(Text)) {
         return *Zahl;
     }
-    throw TPaketFehler("Invalid value " + std::string(Text) + " of field " + Spalte.Name + ".");
+    throw TPaketFehler(TPaketFehlerArt::XmlUngueltigerWert,
+                       {.Name = Spalte.Name, .Text = std::string(Text)});
 }
 
 TZeile ZeileLesen(const pugi::xml_node& Knoten, const std::vector<TSpalte>& Spalten,
@@ -248,7 +247,8 @@ TZeile ZeileLesen(const pugi::xml_node& Knoten, const std::vector<TSpalte>& Spal
         if (Name == "RowState") {
             const auto Status = ZahlAusText<std::uint8_t>(Attribut.value());
             if (!Status) {
-                throw TPaketFehler("Invalid RowState " + std::string(Attribut.value()) + ".");
+                throw TPaketFehler(TPaketFehlerArt::XmlUngueltigerZeilenstatus,
+                                   {.Text = Attribut.value()});
             }
             Zeile.Status = *Status;
         } else if (const auto Treffer = Index.find(Name); Treffer != Index.end()) {
@@ -267,7 +267,7 @@ std::vector<TZeile> ZeilenLesen(const pugi::xml_node& Zeilendaten,
     const auto Zeilenknoten = Zeilendaten.children("ROW");
     const auto Anzahl =
         static_cast<std::uint64_t>(std::distance(Zeilenknoten.begin(), Zeilenknoten.end()));
-    WerteBegrenzen(Anzahl, Spalten.size());
+    WerteBegrenzen(Anzahl, Spalten.size(), std::nullopt);
     std::vector<TZeile> Zeilen;
     Zeilen.reserve(static_cast<std::size_t>(Anzahl));
     for (const auto& Knoten : Zeilenknoten) {
@@ -286,7 +286,7 @@ std::string_view FeldtypName(const TSpalte& Spalte) {
         return F.Typ == Spalte.Typ && F.Breite == Spalte.Breite;
     });
     if (Treffer == Feldtypen.end()) {
-        throw TPaketFehler("Field " + Spalte.Name + " cannot be written as text.");
+        throw TPaketFehler(TPaketFehlerArt::FeldNichtAlsText, {.Name = Spalte.Name});
     }
     return Treffer->Name;
 }
@@ -318,7 +318,7 @@ std::string ParameterText(const TEigenschaft& Eigenschaft) {
     if (const auto Text = EigenschaftText(Eigenschaft)) {
         return AlsUtf8(*Text, Eigenschaft.Name);
     }
-    throw TPaketFehler("Property " + Eigenschaft.Name + " cannot be written as text.");
+    throw TPaketFehler(TPaketFehlerArt::EigenschaftNichtAlsText, {.Name = Eigenschaft.Name});
 }
 
 std::string WertText(const TWert& Wert, const TSpalte& Spalte) {

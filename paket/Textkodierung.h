@@ -17,6 +17,19 @@ std::optional<std::string> Utf16ZuWindows1252(std::u16string_view Text);
 std::u16string Utf8ZuUtf16(std::string_view Text);
 std::string Utf16ZuUtf8(std::u16string_view Text);
 
+// Text as files hold it, for readers of what spreadsheets write.
+bool IstUtf8(std::string_view Text);
+std::string Windows1252ZuUtf8(std::string_view Text);
+// Empty when a character has no Windows-1252 form.
+std::optional<std::string> Utf8ZuWindows1252(std::string_view Text);
+// Mac Roman, as Excel for Mac writes CSV; empty when a character has no Mac Roman form.
+std::string MacRomanZuUtf8(std::string_view Text);
+std::optional<std::string> Utf8ZuMacRoman(std::string_view Text);
+// UTF-16 bytes without byte order mark, little or big endian (GrossesEnde); a lone surrogate and
+// an odd last byte read as U+FFFD.
+std::string Utf16BytesZuUtf8(std::string_view Bytes, bool GrossesEnde);
+std::string Utf8ZuUtf16Bytes(std::string_view Text, bool GrossesEnde);
+
 // The pieces of the conversions, for writers that encode while they write (the JSON answers).
 
 // The character of UTF-8 that starts at Stelle: its code point and the bytes it takes; a broken

@@ -39,8 +39,9 @@ std::string Aufzaehlung(std::span<const std::string_view> Namen) {
     return Text;
 }
 
-std::optional<std::size_t> SpalteSuchen(const std::vector<TCsvFeld>& Kopf, std::string_view Name) {
-    for (std::size_t Index = 0; Index < Kopf.size(); ++Index) {
+std::optional<std::size_t> SpalteSuchen(const std::vector<TCsvFeld>& Kopf, std::string_view Name,
+                                        std::size_t Ab = 0) {
+    for (std::size_t Index = Ab; Index < Kopf.size(); ++Index) {
         if (RSPaket::GleichOhneGrossschreibung(OhneLeerraum(Kopf[Index].Text), Name)) {
             return Index;
         }
@@ -48,7 +49,64 @@ std::optional<std::size_t> SpalteSuchen(const std::vector<TCsvFeld>& Kopf, std::
     return std::nullopt;
 }
 
+// Column names the reader uses, each as the header may name it.
+std::span<const std::string_view> GeleseneSpalten(TListenart Art) {
+    static constexpr std::array<std::string_view, 5> Einzelwertung = {
+        "Disziplin", "Geschlecht", "Zeit", "Gliederung", "Strafpunkte"};
+    static constexpr std::array<std::string_view, 10> Rangliste = {
+        "Name",        "Disziplin", "Geschlecht",   "Zeit",        "Gliederung",
+        "Strafpunkte", "HLW",       "Altersklasse", "Startnummer", "aK"};
+    if (Art == TListenart::Rangliste) {
+        return Rangliste;
+    }
+    return Einzelwertung;
+}
+
+// "Spalten 3 und 7", "Spalten 3, 5 und 7": counted from 1 as a spreadsheet does.
+std::string Spaltennummern(const std::vector<std::size_t>& Indizes) {
+    std::string Text = "Spalten ";
+    for (std::size_t Index = 0; Index < Indizes.size(); ++Index) {
+        if (Index > 0) {
+            Text += Index + 1 == Indizes.size() ? " und " : ", ";
+        }
+        Text += std::to_string(Indizes[Index] + 1);
+    }
+    return Text;
+}
+
+// A column name the header has more than once is read from its first column.
+std::vector<THinweis> DoppelteSpalten(const TCsvDatensatz& Kopf, TListenart Art) {
+    std::vector<THinweis> Hinweise;
+    for (const std::string_view Name : GeleseneSpalten(Art)) {
+        std::vector<std::size_t> Indizes;
+        for (auto Index = SpalteSuchen(Kopf.Felder, Name); Index;
+             Index = SpalteSuchen(Kopf.Felder, Name, *Index + 1)) {
+            Indizes.push_back(*Index);
+        }
+        if (Indizes.size() > 1) {
+            Hinweise.push_back({Kopf.Zeile, "Spalte „" + std::string(Name) +
+                                                "“ steht mehrmals in der Kopfzeile (" +
+                                                Spaltennummern(Indizes) +
+                                                "); gelesen wird Spalte " +
+                                                std::to_string(Indizes.front() + 1) + "."});
+        }
+    }
+    return Hinweise;
+}
+
 TErgebnisspalten SpaltenFinden(const TCsvDatensatz& Kopf, TListenart Art) {
+    if (Kopf.OffenesAnfuehrungszeichen) {
+        throw TErgebnislistenFehler("Zeile " + std::to_string(Kopf.Zeile) +
+                                    ": Ein Anführungszeichen der Kopfzeile wird bis zum Dateiende "
+                                    "nicht geschlossen: die Zeilen " +
+                                    std::to_string(Kopf.Zeile) + " bis " +
+                                    std::to_string(Kopf.LetzteZeile) + " stecken darin.");
+    }
+    if (Kopf.Feldanzahl > Kopf.Felder.size()) {
+        throw TErgebnislistenFehler("Zeile " + std::to_string(Kopf.Zeile) +
+                                    ": Die Kopfzeile hat mehr als " +
+                                    std::to_string(RSTabelle::CsvHoechstFelder) + " Felder.");
+    }
     const auto Pflicht = [&Kopf, Art](std::string_view Name) {
         const auto Index = SpalteSuchen(Kopf.Felder, Name);
         if (!Index) {
@@ -87,11 +145,7 @@ std::optional<std::string> Uebernehmen(RSTabelle::TEingabe<TWert> Eingabe, TZiel
     return std::nullopt;
 }
 
-// Scoring single rows needs a time; a ranking also takes a start without one.
-std::optional<std::string> ZeitUebernehmen(TListenart Art, std::string_view Text, TStart& Start) {
-    if (Art != TListenart::Rangliste) {
-        return Uebernehmen(RSTabelle::ZeitLesen(Text), Start.Zeit);
-    }
+std::optional<std::string> ZeitUebernehmen(std::string_view Text, TStart& Start) {
     RSTabelle::TListenzeit Listenzeit;
     std::optional<std::string> Grund = Uebernehmen(RSTabelle::ListenzeitLesen(Text), Listenzeit);
     Start.Art = Listenzeit.Art;
@@ -111,16 +165,16 @@ std::optional<std::string> GeschlechtUebernehmen(std::string_view Text, TStart& 
 
 } // namespace
 
-TErgebnislistenLeser::TErgebnislistenLeser(std::string_view Text, TListenart Art)
-    : FArt(Art), FMitBom(Text.starts_with(RSPaket::Utf8Bom)),
-      FTrennzeichen(RSTabelle::TrennzeichenErkennen(RSPaket::OhneBom(Text))),
-      FLeser(RSPaket::OhneBom(Text), FTrennzeichen) {
+TErgebnislistenLeser::TErgebnislistenLeser(std::string_view Bytes, TListenart Art)
+    : FArt(Art), FText(Bytes), FTrennzeichen(RSTabelle::TrennzeichenErkennen(FText.Text())),
+      FLeser(FText.Text(), FTrennzeichen) {
     if (!FLeser.Naechster(FKopf)) {
         throw TErgebnislistenFehler(
             "Die Ergebnisliste ist leer: erwartet wird eine Kopfzeile mit " +
             Aufzaehlung(PflichtSpalten(Art)) + ".");
     }
     FSpalten = SpaltenFinden(FKopf, Art);
+    FHinweise = DoppelteSpalten(FKopf, Art);
 }
 
 std::string_view TErgebnislistenLeser::Feld(const TCsvDatensatz& Datensatz,
@@ -132,7 +186,8 @@ std::string_view TErgebnislistenLeser::Feld(const TCsvDatensatz& Datensatz,
 }
 
 bool TErgebnislistenLeser::IstLeer(const TCsvDatensatz& Datensatz) {
-    return std::all_of(Datensatz.Felder.begin(), Datensatz.Felder.end(),
+    return Datensatz.Feldanzahl == Datensatz.Felder.size() &&
+           std::all_of(Datensatz.Felder.begin(), Datensatz.Felder.end(),
                        [](const TCsvFeld& Feld) { return OhneLeerraum(Feld.Text).empty(); });
 }
 
@@ -147,7 +202,7 @@ TErgebnislistenLeser::WerteUebernehmen(const TCsvDatensatz& Datensatz,
         Grund = GeschlechtUebernehmen(Feld(Datensatz, FSpalten.Geschlecht), Start);
     }
     if (!Grund) {
-        Grund = ZeitUebernehmen(FArt, Feld(Datensatz, FSpalten.Zeit), Start);
+        Grund = ZeitUebernehmen(Feld(Datensatz, FSpalten.Zeit), Start);
     }
     const std::string_view Strafpunkte = Feld(Datensatz, FSpalten.Strafpunkte);
     if (!Grund && !Strafpunkte.empty()) {
@@ -185,7 +240,13 @@ std::variant<TStart, std::string>
 TErgebnislistenLeser::StartLesen(const TCsvDatensatz& Datensatz,
                                  const RSTabelle::TDisziplinenSuche& Suche) const {
     if (Datensatz.OffenesAnfuehrungszeichen) {
-        return std::string("Anführungszeichen wird bis zum Dateiende nicht geschlossen");
+        return "Anführungszeichen wird bis zum Dateiende nicht geschlossen: die Zeilen " +
+               std::to_string(Datensatz.Zeile) + " bis " + std::to_string(Datensatz.LetzteZeile) +
+               " stecken darin";
+    }
+    if (Datensatz.Feldanzahl > Datensatz.Felder.size()) {
+        return std::to_string(Datensatz.Feldanzahl) + " Felder, mehr als " +
+               std::to_string(RSTabelle::CsvHoechstFelder) + " werden nicht gelesen";
     }
     const std::size_t Benoetigt = std::max({FSpalten.Disziplin, FSpalten.Geschlecht, FSpalten.Zeit,
                                             FSpalten.Name.value_or(0)}) +

@@ -1,10 +1,12 @@
-// Result lists from spreadsheets: CSV (comma or semicolon, UTF-8 with or without byte order mark,
-// quoting) whose header line names the columns in any order and letter case. Every further
-// record is one start. Scoring single rows and ranking read lists by the same rules.
+// Result lists from spreadsheets: CSV (comma, semicolon or tab; any line end; UTF-8, Windows-1252
+// or UTF-16 as table/CsvText.h reads them; quoting) whose header line names the columns in any
+// order and letter case. Every further record is one start. Scoring single rows and ranking read
+// lists by the same rules.
 #pragma once
 
 #include "scoring/RSDisziplinen.h"
 #include "table/CsvLeser.h"
+#include "table/CsvText.h"
 #include "table/Eingabe.h"
 #include "table/TabelleLaden.h"
 
@@ -15,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace RSRangliste {
 
@@ -27,9 +30,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Scoring single rows needs Disziplin, Geschlecht and Zeit; a ranking needs Name as well, takes
-// "DQ" or "n.a." as a time, and reads what the list says of a competitor: HLW, Altersklasse,
-// Startnummer and aK.
+// Something the reader did that the user should know of, such as which of two columns of the same
+// name it reads; not an error (German, UTF-8).
+struct THinweis {
+    std::size_t Zeile = 0; // physical line it concerns
+    std::string Text;
+};
+
+// Scoring single rows needs Disziplin, Geschlecht and Zeit; a ranking needs Name as well and
+// reads what the list says of a competitor: HLW, Altersklasse, Startnummer and aK. Both take
+// "DQ" or "n.a." as a time.
 enum class TListenart { Einzelwertung, Rangliste };
 
 struct TErgebnisspalten {
@@ -55,7 +65,7 @@ struct TStart {
     const RSBerechnung::TDisziplin* Disziplin = nullptr;
     RSTabelle::TGeschlecht Geschlecht = RSTabelle::TGeschlecht::Weiblich;
     RSTabelle::TStartart Art = RSTabelle::TStartart::Geschwommen;
-    std::int32_t Zeit = 0; // hundredths, for a start swum
+    std::int32_t Zeit = 0; // hundredths, for a start swum; DQ and n.a. have none
     std::int32_t Strafpunkte = 0;
     std::optional<RSTabelle::THlw> Hlw; // where the row gives the competitor's HLW
     bool AusserKonkurrenz = false;
@@ -66,13 +76,18 @@ struct TStart {
 
 class TErgebnislistenLeser {
 public:
-    // Reads the header. Throws TErgebnislistenFehler when there is none or it lacks a column.
-    TErgebnislistenLeser(std::string_view Text, TListenart Art);
+    // Reads the header of the file's bytes, which must outlive the reader. Throws
+    // TErgebnislistenFehler when there is none, it lacks a column or has more than
+    // RSTabelle::CsvHoechstFelder fields.
+    TErgebnislistenLeser(std::string_view Bytes, TListenart Art);
 
-    [[nodiscard]] bool MitBom() const { return FMitBom; }
+    // The list's text as UTF-8 and the encoding its bytes came in.
+    [[nodiscard]] const RSTabelle::TCsvText& Text() const { return FText; }
     [[nodiscard]] char Trennzeichen() const { return FTrennzeichen; }
     [[nodiscard]] const RSTabelle::TCsvDatensatz& Kopf() const { return FKopf; }
     [[nodiscard]] const TErgebnisspalten& Spalten() const { return FSpalten; }
+    // Columns whose name the header has more than once: which one is read.
+    [[nodiscard]] const std::vector<THinweis>& Hinweise() const { return FHinweise; }
 
     // The next record after the header; false at the end of the text.
     bool Naechster(RSTabelle::TCsvDatensatz& Datensatz) { return FLeser.Naechster(Datensatz); }
@@ -86,7 +101,8 @@ public:
     [[nodiscard]] static std::string_view Feld(const RSTabelle::TCsvDatensatz& Datensatz,
                                                std::optional<std::size_t> Spalte);
 
-    // Every field empty or blank: a spreadsheet's empty row, not a start.
+    // Every field empty or blank: a spreadsheet's empty row, not a start. A record of more fields
+    // than the tokenizer keeps is never empty: what it holds beyond them is unknown.
     [[nodiscard]] static bool IstLeer(const RSTabelle::TCsvDatensatz& Datensatz);
 
 private:
@@ -97,11 +113,12 @@ private:
     KonkurrentenwerteUebernehmen(const RSTabelle::TCsvDatensatz& Datensatz, TStart& Start) const;
 
     TListenart FArt;
-    bool FMitBom = false;
+    RSTabelle::TCsvText FText;
     char FTrennzeichen = ';';
     RSTabelle::TCsvLeser FLeser;
     RSTabelle::TCsvDatensatz FKopf;
     TErgebnisspalten FSpalten;
+    std::vector<THinweis> FHinweise;
 };
 
 } // namespace RSRangliste

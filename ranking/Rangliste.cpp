@@ -1,12 +1,14 @@
 #include "ranking/Rangliste.h"
 
 #include "paket/Textkodierung.h"
+#include "ranking/Namensvergleich.h"
 #include "ranking/Textausgabe.h"
 #include "ranking/Wertungsgruppe.h"
 #include "table/Mehrkampf.h"
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <tuple>
 #include <unordered_map>
 #include <unordered_set>
@@ -26,6 +28,7 @@ struct TTabellenplatz {
 
 struct TTeilnehmer {
     const TStart* Erster = nullptr;    // name, club, gender and row of the first start
+    std::string Vergleichsname;        // the first start's name as names are compared
     std::vector<const TStart*> Starts; // one per discipline
     const TStart* HlwStart = nullptr;  // the first row that gives the HLW
     bool AusserKonkurrenz = false;
@@ -142,15 +145,37 @@ private:
     }
 
     // Name and club are arbitrary text: their lengths keep the key unambiguous.
-    static std::string Schluessel(std::size_t Gruppe, const TStart& Start) {
+    static std::string Schluessel(std::size_t Gruppe, const TStart& Start,
+                                  const std::string& Person) {
         const char Geschlecht = Start.Geschlecht == RSTabelle::TGeschlecht::Weiblich    ? 'w'
                                 : Start.Geschlecht == RSTabelle::TGeschlecht::Maennlich ? 'm'
                                                                                         : 'x';
-        const std::string Person =
-            Start.Startnummer.empty()
-                ? std::to_string(Start.Name.size()) + ':' + Start.Name + Start.Gliederung
-                : '#' + Start.Startnummer;
         return std::to_string(Gruppe) + Geschlecht + Person;
+    }
+
+    static std::string NameUndGliederung(const std::string& Name, const std::string& Gliederung) {
+        return std::to_string(Name.size()) + ':' + Name + Gliederung;
+    }
+
+    // A competitor without start number whose name and club differ from an earlier one's only in
+    // letter case is a competitor of its own, as written; the user hears of it.
+    void GrossschreibungVergleichen(std::size_t Gruppe, const TStart& Start) {
+        const std::string Klein =
+            Schluessel(Gruppe, Start,
+                       NameUndGliederung(VergleichsformKlein(Start.Name),
+                                         VergleichsformKlein(Start.Gliederung)));
+        const auto [Eintrag, Neu] = FErsterNachKleinschreibung.try_emplace(Klein, &Start);
+        if (Neu) {
+            return;
+        }
+        const TStart& Frueher = *Eintrag->second;
+        FRangliste.Hinweise.push_back(
+            {Start.Zeile, RSTabelle::Zitat(Start.Name) + " (" + RSTabelle::Zitat(Start.Gliederung) +
+                              ") unterscheidet sich von " + RSTabelle::Zitat(Frueher.Name) + " (" +
+                              RSTabelle::Zitat(Frueher.Gliederung) + ", Zeile " +
+                              std::to_string(Frueher.Zeile) +
+                              ") nur in Groß- und Kleinschreibung; gewertet als zwei "
+                              "Teilnehmer."});
     }
 
     void NichtGewertet(const TStart& Start, std::string Grund) {
@@ -162,15 +187,23 @@ private:
     void StartZuordnen(const TStart& Start) {
         const TTabellenplatz& Platz = FTabellenplatz.at(Start.Disziplin);
         const std::size_t GruppenIndex = GruppeVon(Start, Platz);
+        const std::string Name = Vergleichsform(Start.Name);
+        const bool MitStartnummer = !Start.Startnummer.empty();
         const auto [Eintrag, Neu] = FTeilnehmerNachSchluessel.try_emplace(
-            Schluessel(GruppenIndex, Start), FTeilnehmer.size());
+            Schluessel(GruppenIndex, Start,
+                       MitStartnummer ? '#' + Start.Startnummer
+                                      : NameUndGliederung(Name, Vergleichsform(Start.Gliederung))),
+            FTeilnehmer.size());
         if (Neu) {
-            FTeilnehmer.push_back({&Start, {}, nullptr, false});
+            if (!MitStartnummer) {
+                GrossschreibungVergleichen(GruppenIndex, Start);
+            }
+            FTeilnehmer.push_back({&Start, Name, {}, nullptr, false});
             const bool Weiblich = Start.Geschlecht == RSTabelle::TGeschlecht::Weiblich;
             FGruppen[GruppenIndex].Teilnehmer[Weiblich ? 0 : 1].push_back(Eintrag->second);
         }
         TTeilnehmer& Teilnehmer = FTeilnehmer[Eintrag->second];
-        if (std::optional<std::string> Grund = Abweichung(Teilnehmer, GruppenIndex, Start)) {
+        if (std::optional<std::string> Grund = Abweichung(Teilnehmer, Name, GruppenIndex, Start)) {
             NichtGewertet(Start, std::move(*Grund));
             return;
         }
@@ -183,9 +216,11 @@ private:
     }
 
     // Why a start cannot join the competitor it belongs to; empty where it can.
-    [[nodiscard]] std::optional<std::string>
-    Abweichung(const TTeilnehmer& Teilnehmer, std::size_t Gruppe, const TStart& Start) const {
-        if (Teilnehmer.Erster->Name != Start.Name) {
+    // Name: the start's name as names are compared.
+    [[nodiscard]] std::optional<std::string> Abweichung(const TTeilnehmer& Teilnehmer,
+                                                        const std::string& Name, std::size_t Gruppe,
+                                                        const TStart& Start) const {
+        if (Teilnehmer.Vergleichsname != Name) {
             return "Startnummer " + RSTabelle::Zitat(Start.Startnummer) +
                    " gehört in dieser Wertung zu " + RSTabelle::Zitat(Teilnehmer.Erster->Name) +
                    " (Zeile " + std::to_string(Teilnehmer.Erster->Zeile) + ")";
@@ -313,6 +348,7 @@ private:
     std::vector<TGruppe> FGruppen;
     std::unordered_map<std::string, std::size_t> FGruppeNachSchluessel;
     std::unordered_map<std::string, std::size_t> FTeilnehmerNachSchluessel;
+    std::unordered_map<std::string, const TStart*> FErsterNachKleinschreibung;
     std::vector<TTeilnehmer> FTeilnehmer;
     TRangliste FRangliste;
 };
@@ -346,10 +382,15 @@ TRangliste RanglisteBerechnen(std::string_view Ergebnisliste,
         }
     }
     TRangliste Rangliste = RanglisteBilden(Starts, Beste);
-    Rangliste.NichtGewertet.insert(Rangliste.NichtGewertet.end(), Unlesbar.begin(), Unlesbar.end());
+    Rangliste.Kodierung = Leser.Text().Kodierung();
+    Rangliste.NichtGewertet.insert(Rangliste.NichtGewertet.end(),
+                                   std::make_move_iterator(Unlesbar.begin()),
+                                   std::make_move_iterator(Unlesbar.end()));
     std::stable_sort(
         Rangliste.NichtGewertet.begin(), Rangliste.NichtGewertet.end(),
         [](const TNichtGewertet& A, const TNichtGewertet& B) { return A.Zeile < B.Zeile; });
+    Rangliste.Hinweise.insert(Rangliste.Hinweise.begin(), Leser.Hinweise().begin(),
+                              Leser.Hinweise().end());
     return Rangliste;
 }
 

@@ -48,17 +48,21 @@ struct TNichtGewertet {
 struct TRangliste {
     std::vector<TWertungsblock> Bloecke;       // groups in window order, women before men
     std::vector<TNichtGewertet> NichtGewertet; // by line
+    std::vector<THinweis> Hinweise; // the header's, then the competitors' in the list's order
+    RSTabelle::TKodierung Kodierung = RSTabelle::TKodierung::Utf8; // of the list read
 };
 
 // Ranks starts that were read without fault, under the multi-event rules of each group
 // (table/Mehrkampf.h). A group is the discipline's (RSRangliste::TWertungsgruppe) with the list's
 // age class where the table has none. A competitor is, within one group and gender, its
-// Startnummer where the list gives one, else Name and Gliederung; a mixed team is ranked with the
-// men. A second start of a competitor in the same discipline, and an HLW that differs from the
-// one given before, are listed as not ranked. The sum is the best N disciplines (Beste, else the
-// rules' count, else all) plus the HLW points where the rules count them. Competitors out of
-// competition, and those the rules give no place (too few or too many starts, nothing started,
-// a part not started where every part must be swum), are listed after the placed ones.
+// Startnummer where the list gives one, else Name and Gliederung compared in their
+// Vergleichsform (ranking/Namensvergleich.h), shown as its first row writes them; two that differ
+// only in letter case stay two and get a note. A mixed team is ranked with the men. A second start
+// of a competitor in the same discipline, and an HLW that differs from the one given before, are
+// listed as not ranked. The sum is the best N disciplines (Beste, else the rules' count, else all)
+// plus the HLW points where the rules count them. Competitors out of competition, and those the
+// rules give no place (too few or too many starts, nothing started, a part not started where every
+// part must be swum), are listed after the placed ones.
 TRangliste RanglisteBilden(const std::vector<TStart>& Starts, std::optional<std::int32_t> Beste);
 
 // Reads a whole result list and ranks it; rows that cannot be read are listed as not ranked.

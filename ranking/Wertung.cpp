@@ -1,6 +1,5 @@
 #include "ranking/Wertung.h"
 
-#include "paket/Zeichen.h"
 #include "ranking/Ergebnisliste.h"
 #include "ranking/Textausgabe.h"
 #include "table/CsvFeld.h"
@@ -28,36 +27,40 @@ void FormelMerken(const RSTabelle::TCsvDatensatz& Datensatz, TWertungsergebnis& 
 TWertungsergebnis ErgebnislisteWerten(std::string_view Eingabe,
                                       const RSTabelle::TDisziplinenSuche& Suche) {
     TWertungsergebnis Ergebnis;
-    Ergebnis.Ausgabe.reserve(Eingabe.size() + Eingabe.size() / 4);
+    std::string Ausgabe;
+    Ausgabe.reserve(Eingabe.size() + Eingabe.size() / 4);
     TErgebnislistenLeser Leser(Eingabe, TListenart::Einzelwertung);
     const char Trennzeichen = Leser.Trennzeichen();
-    const char Dezimalzeichen = Trennzeichen == ';' ? ',' : '.';
-    if (Leser.MitBom()) {
-        Ergebnis.Ausgabe += RSPaket::Utf8Bom;
-    }
-    Ergebnis.Ausgabe += Leser.Kopf().Roh;
-    Ergebnis.Ausgabe += Trennzeichen;
-    Ergebnis.Ausgabe += "Punkte";
-    Ergebnis.Ausgabe += Leser.Kopf().Zeilenende;
+    const char Dezimalzeichen = Trennzeichen == ',' ? '.' : ',';
+    Ausgabe += Leser.Kopf().Roh;
+    Ausgabe += Trennzeichen;
+    Ausgabe += "Punkte";
+    Ausgabe += Leser.Kopf().Zeilenende;
     FormelMerken(Leser.Kopf(), Ergebnis);
     RSTabelle::TCsvDatensatz Datensatz;
     while (Leser.Naechster(Datensatz)) {
         FormelMerken(Datensatz, Ergebnis);
-        Ergebnis.Ausgabe += Datensatz.Roh;
+        Ausgabe += Datensatz.Roh;
         // An empty line stays empty; a row of empty fields gets an empty "Punkte" without a report.
         if (!Datensatz.Roh.empty()) {
-            Ergebnis.Ausgabe += Trennzeichen;
+            Ausgabe += Trennzeichen;
         }
         if (!TErgebnislistenLeser::IstLeer(Datensatz)) {
             const auto Start = Leser.StartLesen(Datensatz, Suche);
             if (const auto* Gelesen = std::get_if<TStart>(&Start)) {
-                Ergebnis.Ausgabe += DezimalText(Gelesen->Punkte(), Dezimalzeichen);
+                // A start disqualified or not made has no points, as in the ranking.
+                if (Gelesen->Art == RSTabelle::TStartart::Geschwommen) {
+                    Ausgabe += DezimalText(Gelesen->Punkte(), Dezimalzeichen);
+                }
             } else {
                 Ergebnis.Fehler.push_back({Datensatz.Zeile, std::get<std::string>(Start)});
             }
         }
-        Ergebnis.Ausgabe += Datensatz.Zeilenende;
+        Ausgabe += Datensatz.Zeilenende;
     }
+    Ergebnis.Kodierung = Leser.Text().Kodierung();
+    Ergebnis.Hinweise = Leser.Hinweise();
+    Ergebnis.Ausgabe = Leser.Text().InEingabekodierung(std::move(Ausgabe));
     return Ergebnis;
 }
 

@@ -2,12 +2,13 @@
 
 namespace RSTabelle {
 
-// Reads quotes as TCsvLeser does, for either separator: a quote opens a field only at its start
-// (the text's start or after ';' or ','), a doubled quote inside stays in it, and the record ends
-// at the first "\n" outside quotes.
+// Reads quotes as TCsvLeser does, for any of the separators: a quote opens a field only at its
+// start (the text's start or after ';', ',' or a tab), a doubled quote inside stays in it, and the
+// record ends at the first line break outside quotes.
 char TrennzeichenErkennen(std::string_view Text) {
     std::size_t Semikolons = 0;
     std::size_t Kommas = 0;
+    std::size_t Tabs = 0;
     bool InAnfuehrung = false;
     bool FeldAnfang = true;
     for (std::size_t I = 0; I < Text.size(); ++I) {
@@ -16,17 +17,21 @@ char TrennzeichenErkennen(std::string_view Text) {
             const bool Verdoppelt = Zeichen == '"' && I + 1 < Text.size() && Text[I + 1] == '"';
             I += Verdoppelt ? 1U : 0U;
             InAnfuehrung = Zeichen != '"' || Verdoppelt;
-        } else if (Zeichen == '\n') {
+        } else if (Zeichen == '\n' || Zeichen == '\r') {
             break;
-        } else if (Zeichen == ';' || Zeichen == ',') {
+        } else if (Zeichen == ';' || Zeichen == ',' || Zeichen == '\t') {
             Semikolons += Zeichen == ';' ? 1U : 0U;
             Kommas += Zeichen == ',' ? 1U : 0U;
+            Tabs += Zeichen == '\t' ? 1U : 0U;
             FeldAnfang = true;
             continue;
         } else {
             InAnfuehrung = Zeichen == '"' && FeldAnfang;
         }
         FeldAnfang = false;
+    }
+    if (Semikolons == 0 && Kommas == 0 && Tabs > 0) {
+        return '\t';
     }
     return Kommas > Semikolons ? ',' : ';';
 }
@@ -42,17 +47,29 @@ std::string_view OhneLeerraum(std::string_view Text) {
 TCsvLeser::TCsvLeser(std::string_view Text, char Trennzeichen)
     : FText(Text), FTrennzeichen(Trennzeichen) {}
 
-bool TCsvLeser::AmZeilenende() const {
-    return FPosition >= FText.size() || FText[FPosition] == '\n' ||
-           (FText[FPosition] == '\r' && FPosition + 1 < FText.size() &&
-            FText[FPosition + 1] == '\n');
+// 2 for "\r\n", 1 for "\n" or a lone "\r", 0 where no line break starts at Stelle.
+std::size_t TCsvLeser::ZeilenendeLaenge(std::size_t Stelle) const {
+    if (Stelle >= FText.size() || (FText[Stelle] != '\r' && FText[Stelle] != '\n')) {
+        return 0;
+    }
+    return FText[Stelle] == '\r' && Stelle + 1 < FText.size() && FText[Stelle + 1] == '\n' ? 2 : 1;
 }
 
-// Reads the field that starts at the opening quote into the record's last field.
-void TCsvLeser::QuotiertesFeldLesen(TCsvDatensatz& Datensatz) {
-    std::string& Feld = Datensatz.Felder.back().Text;
+bool TCsvLeser::AmZeilenende() const {
+    return FPosition >= FText.size() || ZeilenendeLaenge(FPosition) > 0;
+}
+
+// Reads the field that starts at the opening quote into Feld, the record's field number
+// Datensatz.Feldanzahl.
+void TCsvLeser::QuotiertesFeldLesen(TCsvDatensatz& Datensatz, std::string& Feld) {
     ++FPosition;
     while (FPosition < FText.size()) {
+        if (const std::size_t Umbruch = ZeilenendeLaenge(FPosition); Umbruch > 0) {
+            Feld.append(FText.substr(FPosition, Umbruch));
+            FPosition += Umbruch;
+            ++FZeile;
+            continue;
+        }
         const char Zeichen = FText[FPosition++];
         if (Zeichen == '"' && FPosition < FText.size() && FText[FPosition] == '"') {
             Feld += '"';
@@ -60,12 +77,11 @@ void TCsvLeser::QuotiertesFeldLesen(TCsvDatensatz& Datensatz) {
         } else if (Zeichen == '"') {
             const bool Ende = AmZeilenende() || FText[FPosition] == FTrennzeichen;
             if (!Ende && !Datensatz.TextNachAnfuehrung) {
-                Datensatz.TextNachAnfuehrung = TCsvStelle{Datensatz.Felder.size(), FZeile};
+                Datensatz.TextNachAnfuehrung = TCsvStelle{Datensatz.Feldanzahl, FZeile};
             }
             UnquotiertesFeldLesen(Feld);
             return;
         } else {
-            FZeile += Zeichen == '\n' ? 1U : 0U;
             Feld += Zeichen;
         }
     }
@@ -85,22 +101,29 @@ bool TCsvLeser::Naechster(TCsvDatensatz& Datensatz) {
     const std::size_t Beginn = FPosition;
     Datensatz.Zeile = FZeile;
     Datensatz.Felder.clear();
+    Datensatz.Feldanzahl = 0;
     Datensatz.OffenesAnfuehrungszeichen = false;
     Datensatz.TextNachAnfuehrung.reset();
     for (bool WeiteresFeld = true; WeiteresFeld;) {
-        Datensatz.Felder.push_back({{}, FZeile});
+        TCsvFeld& Feld = Datensatz.Felder.size() < CsvHoechstFelder
+                             ? Datensatz.Felder.emplace_back()
+                             : FUeberzaehlig;
+        Feld.Text.clear();
+        Feld.Zeile = FZeile;
+        ++Datensatz.Feldanzahl;
         if (FPosition < FText.size() && FText[FPosition] == '"') {
-            QuotiertesFeldLesen(Datensatz);
+            QuotiertesFeldLesen(Datensatz, Feld.Text);
         } else {
-            UnquotiertesFeldLesen(Datensatz.Felder.back().Text);
+            UnquotiertesFeldLesen(Feld.Text);
         }
         WeiteresFeld = FPosition < FText.size() && FText[FPosition] == FTrennzeichen;
         FPosition += WeiteresFeld ? 1U : 0U;
     }
     Datensatz.Roh = FText.substr(Beginn, FPosition - Beginn);
-    const std::size_t Umbruch = FPosition < FText.size() && FText[FPosition] == '\r' ? 2U
-                                : FPosition < FText.size()                           ? 1U
-                                                                                     : 0U;
+    // A quote left open takes the text's last line break into its field.
+    const bool EndetMitUmbruch = Datensatz.Roh.ends_with('\n') || Datensatz.Roh.ends_with('\r');
+    Datensatz.LetzteZeile = FZeile - (EndetMitUmbruch ? 1U : 0U);
+    const std::size_t Umbruch = ZeilenendeLaenge(FPosition);
     Datensatz.Zeilenende = FText.substr(FPosition, Umbruch);
     FPosition += Umbruch;
     FZeile += Umbruch > 0 ? 1U : 0U;

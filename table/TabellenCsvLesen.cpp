@@ -1,6 +1,7 @@
 #include "paket/Textkodierung.h"
 #include "paket/Zeichen.h"
 #include "table/CsvLeser.h"
+#include "table/CsvText.h"
 #include "table/TabellenCsv.h"
 #include "table/TabellenLayout.h"
 
@@ -22,14 +23,15 @@ using TFelder = std::vector<TCsvFeld>;
 // Field index in the CSV of each table column, empty where the header lacks the column.
 using TSpaltenZuordnung = std::array<std::optional<std::size_t>, TabellenSpalten.size()>;
 
+// Where a field lies, held without a copy of the column's name until a fault needs it.
 struct TFehlerort {
     std::size_t Zeile;
     std::string_view Spalte;
 };
 
-[[noreturn]] void Fehler(const TFehlerort& Ort, const std::string& Meldung) {
-    throw TTabellenCsvFehler("Zeile " + std::to_string(Ort.Zeile) + ", Spalte " +
-                             std::string(Ort.Spalte) + ": " + Meldung);
+[[noreturn]] void Fehler(TTabellenCsvFehlerArt Art, const TFehlerort& Ort,
+                         TTabellenCsvAngaben Angaben = {}) {
+    throw TTabellenCsvFehler(Art, {Ort.Zeile, std::string(Ort.Spalte)}, std::move(Angaben));
 }
 
 RSPaket::TWert GanzzahlLesen(std::string_view Text, const TFehlerort& Ort) {
@@ -40,10 +42,10 @@ RSPaket::TWert GanzzahlLesen(std::string_view Text, const TFehlerort& Ort) {
     std::int16_t Wert = 0;
     const auto [Ende, Ergebnis] = std::from_chars(Text.data(), Text.data() + Text.size(), Wert);
     if (Ergebnis == std::errc::result_out_of_range) {
-        Fehler(Ort, std::string(Text) + " liegt nicht zwischen -32768 und 32767");
+        Fehler(TTabellenCsvFehlerArt::GanzzahlAusserhalb, Ort, {.Text = std::string(Text)});
     }
     if (Ergebnis != std::errc{} || Ende != Text.data() + Text.size()) {
-        Fehler(Ort, "'" + std::string(Text) + "' ist keine ganze Zahl");
+        Fehler(TTabellenCsvFehlerArt::KeineGanzeZahl, Ort, {.Text = std::string(Text)});
     }
     return std::int64_t{Wert};
 }
@@ -70,7 +72,7 @@ RSPaket::TWert GleitkommaLesen(std::string_view Text, const TFehlerort& Ort) {
         return std::monostate{};
     }
     if (!IstDezimalzahl(Text)) {
-        Fehler(Ort, "'" + std::string(Text) + "' ist keine Zahl");
+        Fehler(TTabellenCsvFehlerArt::KeineZahl, Ort, {.Text = std::string(Text)});
     }
     std::string MitPunkt(Text);
     std::ranges::replace(MitPunkt, ',', '.');
@@ -78,7 +80,7 @@ RSPaket::TWert GleitkommaLesen(std::string_view Text, const TFehlerort& Ort) {
     const auto Ergebnis =
         std::from_chars(MitPunkt.data(), MitPunkt.data() + MitPunkt.size(), Wert).ec;
     if (Ergebnis != std::errc{}) {
-        Fehler(Ort, std::string(Text) + " ist als Zahl zu groß");
+        Fehler(TTabellenCsvFehlerArt::ZahlZuGross, Ort, {.Text = std::string(Text)});
     }
     return Wert;
 }
@@ -86,12 +88,10 @@ RSPaket::TWert GleitkommaLesen(std::string_view Text, const TFehlerort& Ort) {
 RSPaket::TWert TextLesen(std::string_view Text, std::uint16_t Breite, const TFehlerort& Ort) {
     std::optional<std::string> Bytes = RSPaket::Utf16ZuWindows1252(RSPaket::Utf8ZuUtf16(Text));
     if (!Bytes) {
-        Fehler(Ort, "Der Text ist kein gültiges UTF-8 oder enthält ein Zeichen, das es in "
-                    "Windows-1252 nicht gibt");
+        Fehler(TTabellenCsvFehlerArt::TextNichtWindows1252, Ort);
     }
     if (Bytes->size() > Breite) {
-        Fehler(Ort, "Der Text ist " + std::to_string(Bytes->size()) + " Bytes lang, erlaubt sind " +
-                        std::to_string(Breite));
+        Fehler(TTabellenCsvFehlerArt::TextZuLang, Ort, {.Anzahl = Bytes->size(), .Grenze = Breite});
     }
     return std::move(*Bytes);
 }
@@ -125,12 +125,16 @@ std::optional<TFelder> DatensatzLesen(TCsvLeser& Leser, const TFelder& Kopf) {
     TCsvDatensatz Datensatz;
     while (Leser.Naechster(Datensatz)) {
         if (const std::optional<TCsvStelle> Stelle = Datensatz.TextNachAnfuehrung) {
-            Fehler({Stelle->Zeile, Feldbezeichnung(Kopf, Stelle->Feldnummer)},
-                   "Nach dem schließenden Anführungszeichen folgt weiterer Text");
+            Fehler(TTabellenCsvFehlerArt::TextNachAnfuehrungszeichen,
+                   {Stelle->Zeile, Feldbezeichnung(Kopf, Stelle->Feldnummer)});
         }
         if (Datensatz.OffenesAnfuehrungszeichen) {
-            Fehler({Datensatz.Felder.back().Zeile, Feldbezeichnung(Kopf, Datensatz.Felder.size())},
-                   "Das Anführungszeichen wird nicht geschlossen");
+            Fehler(TTabellenCsvFehlerArt::AnfuehrungszeichenOffen,
+                   {Datensatz.Felder.back().Zeile, Feldbezeichnung(Kopf, Datensatz.Felder.size())});
+        }
+        if (Datensatz.Feldanzahl > Datensatz.Felder.size()) {
+            throw TTabellenCsvFehler(TTabellenCsvFehlerArt::FelderUeberHoechstzahl,
+                                     {.Zeile = Datensatz.Zeile}, {.Anzahl = Datensatz.Feldanzahl});
         }
         const bool LeereZeile =
             Datensatz.Felder.size() == 1 && Datensatz.Felder.front().Text.empty();
@@ -144,7 +148,7 @@ std::optional<TFelder> DatensatzLesen(TCsvLeser& Leser, const TFelder& Kopf) {
 TFelder KopfLesen(TCsvLeser& Leser) {
     std::optional<TFelder> Kopf = DatensatzLesen(Leser, {});
     if (!Kopf) {
-        throw TTabellenCsvFehler("Die Tabelle ist leer: Es fehlt die Kopfzeile");
+        throw TTabellenCsvFehler(TTabellenCsvFehlerArt::KopfzeileFehlt, {});
     }
     return std::move(*Kopf);
 }
@@ -163,31 +167,30 @@ TSpaltenZuordnung KopfZuordnen(const TFelder& Kopf) {
                 continue;
             }
             if (Zuordnung[Spalte]) {
-                Fehler({Kopf[Feld].Zeile, Kopf[Feld].Text}, "Die Spalte steht doppelt im Kopf");
+                Fehler(TTabellenCsvFehlerArt::SpalteDoppelt, {Kopf[Feld].Zeile, Kopf[Feld].Text});
             }
             Zuordnung[Spalte] = Feld;
         }
     }
     for (const std::string_view Name : Pflichtspalten) {
         if (!Zuordnung[TabellenIndex(Name)]) {
-            throw TTabellenCsvFehler("Zeile " + std::to_string(Kopf.front().Zeile) +
-                                     ": Die Pflichtspalte '" + std::string(Name) +
-                                     "' fehlt im Kopf");
+            throw TTabellenCsvFehler(TTabellenCsvFehlerArt::PflichtspalteFehlt,
+                                     {.Zeile = Kopf.front().Zeile},
+                                     {.Tabellenspalte = std::string(Name)});
         }
     }
     return Zuordnung;
 }
 
 void FeldanzahlPruefen(const TFelder& Datensatz, const TFelder& Kopf) {
-    const std::string Anzahlen = "die Zeile hat " + std::to_string(Datensatz.size()) +
-                                 " Felder, der Kopf " + std::to_string(Kopf.size());
+    const TTabellenCsvAngaben Anzahlen{.Anzahl = Datensatz.size(), .Grenze = Kopf.size()};
     if (Datensatz.size() < Kopf.size()) {
-        Fehler({Datensatz.back().Zeile, Kopf[Datensatz.size()].Text},
-               "Das Feld fehlt; " + Anzahlen);
+        Fehler(TTabellenCsvFehlerArt::FeldFehlt,
+               {Datensatz.back().Zeile, Kopf[Datensatz.size()].Text}, Anzahlen);
     }
     if (Datensatz.size() > Kopf.size()) {
-        throw TTabellenCsvFehler("Zeile " + std::to_string(Datensatz.front().Zeile) +
-                                 ": Zu viele Felder; " + Anzahlen);
+        throw TTabellenCsvFehler(TTabellenCsvFehlerArt::ZuVieleFelder,
+                                 {.Zeile = Datensatz.front().Zeile}, Anzahlen);
     }
 }
 
@@ -212,14 +215,15 @@ RSPaket::TPaket TabellenCsvLesen(std::string_view Inhalt) {
     return Paket;
 }
 
-void TabellenCsvAnhaengen(RSPaket::TPaket& Paket, std::string_view Inhalt) {
-    Inhalt = RSPaket::OhneBom(Inhalt);
-    TCsvLeser Leser(Inhalt, TrennzeichenErkennen(Inhalt));
+TKodierung TabellenCsvAnhaengen(RSPaket::TPaket& Paket, std::string_view Inhalt) {
+    const TCsvText Text(Inhalt);
+    TCsvLeser Leser(Text.Text(), TrennzeichenErkennen(Text.Text()));
     const TFelder Kopf = KopfLesen(Leser);
     const TSpaltenZuordnung Zuordnung = KopfZuordnen(Kopf);
     while (std::optional<TFelder> Datensatz = DatensatzLesen(Leser, Kopf)) {
         Paket.Zeilen.push_back(ZeileLesen(*Datensatz, Kopf, Zuordnung, Paket.Zeilen.size() + 1));
     }
+    return Text.Kodierung();
 }
 
 } // namespace RSTabelle

@@ -33,7 +33,8 @@ TPaketZuordnung PaketZuordnen(const RSPaket::TPaket& Paket) {
         const std::string_view Name = TabellenSpalten[Spalte].Name;
         Zuordnung[Spalte] = PaketSpalte(Paket, Name);
         if (!Zuordnung[Spalte] && Name != "ID") {
-            throw TTabellenCsvFehler("Dem Paket fehlt die Spalte '" + std::string(Name) + "'");
+            throw TTabellenCsvFehler(TTabellenCsvFehlerArt::SpalteFehltImPaket, {},
+                                     {.Tabellenspalte = std::string(Name)});
         }
     }
     return Zuordnung;

@@ -7,27 +7,30 @@
 
 namespace RSTabelle {
 
-RSPaket::TPaket TabellenquellenLesen(std::span<const std::filesystem::path> Quellen) {
-    RSPaket::TPaket Paket = LeeresTabellenPaket();
+TTabellenquellen TabellenquellenLesen(std::span<const std::filesystem::path> Quellen) {
+    TTabellenquellen Gelesen{LeeresTabellenPaket(), {}};
     for (const std::filesystem::path& Quelle : Quellen) {
         const RSPaket::TDateiinhalt Inhalt(Quelle, RSPaket::TabellendateiHoechstgroesse);
         try {
-            TabellenCsvAnhaengen(Paket, Inhalt.Text());
+            const TKodierung Kodierung = TabellenCsvAnhaengen(Gelesen.Paket, Inhalt.Text());
+            if (Kodierung != TKodierung::Utf8) {
+                Gelesen.NichtUtf8.push_back({Quelle, Kodierung});
+            }
         } catch (const TTabellenCsvFehler& Fehler) {
-            throw TTabellenCsvFehler(Quelle.string() + ": " + Fehler.what());
+            throw Fehler.InQuelle(Quelle.string());
         }
     }
-    return Paket;
+    return Gelesen;
 }
 
-std::vector<std::uint8_t> TabellendateiBauen(std::span<const std::filesystem::path> Quellen,
-                                             std::string_view Stand) {
-    RSPaket::TPaket Paket = TabellenquellenLesen(Quellen);
+TTabellendatei TabellendateiBauen(std::span<const std::filesystem::path> Quellen,
+                                  std::string_view Stand) {
+    TTabellenquellen Gelesen = TabellenquellenLesen(Quellen);
     if (!Stand.empty()) {
-        RSPaket::TabellenTextSetzen(Paket, "STAND", Stand);
+        RSPaket::TabellenTextSetzen(Gelesen.Paket, "STAND", Stand);
     }
-    ZeilenInFensterfolge(Paket);
-    return RSPaket::PaketSchreiben(Paket);
+    ZeilenInFensterfolge(Gelesen.Paket);
+    return {RSPaket::PaketSchreiben(Gelesen.Paket), std::move(Gelesen.NichtUtf8)};
 }
 
 } // namespace RSTabelle

@@ -7,11 +7,13 @@
 
 namespace RSFenster {
 
-// The display name goes into the task bar entry and the title of every dialog.
+// Qt appends the display name to every window's caption in the title bar where the platform names
+// programs there (X11: "Rettungssport Punkteberechnung — Tessaro"), so it is the short name alone;
+// the full application title would repeat the caption.
 void AnwendungEinrichten() {
     QCoreApplication::setApplicationName(QStringLiteral("tessaro"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSARO_VERSION));
-    QGuiApplication::setApplicationDisplayName(AnwendungsTitel());
+    QGuiApplication::setApplicationDisplayName(ProgrammName());
     QGuiApplication::setDesktopFileName(QStringLiteral("tessaro"));
     QApplication::setWindowIcon(ProgrammIcon());
 }

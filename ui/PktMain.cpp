@@ -109,10 +109,11 @@ bool TTessaroMainForm::eventFilter(QObject* Objekt, QEvent* Ereignis) {
     return TTessaroMainFormAufbau::eventFilter(Objekt, Ereignis);
 }
 
-// Without blocking: the window keeps running behind the box.
+// Without blocking: the window keeps running behind the box. Its caption is the window's, so that
+// the title bar reads the same on both.
 void TTessaroMainForm::LadefehlerZeigen(const QString& Meldung) {
     auto* Box =
-        new QMessageBox(QMessageBox::Critical, AnwendungsTitel(), Meldung, QMessageBox::Ok, this);
+        new QMessageBox(QMessageBox::Critical, FensterTitel(), Meldung, QMessageBox::Ok, this);
     Box->setAttribute(Qt::WA_DeleteOnClose);
     Box->setWindowModality(Qt::ApplicationModal);
     Box->show();

@@ -4,8 +4,12 @@
 
 namespace RSFenster {
 
+QString ProgrammName() {
+    return QStringLiteral("Tessaro");
+}
+
 QString AnwendungsTitel() {
-    return QStringLiteral("Tessaro - Rettungssport Punkteberechnung");
+    return ProgrammName() + QStringLiteral(" - ") + FensterTitel();
 }
 
 QString FensterTitel() {

@@ -5,7 +5,12 @@
 
 namespace RSFenster {
 
+// The program's short name, as its desktop entry names it; platforms that name the program in a
+// window's title bar (X11, Windows) put it after the window's caption.
+QString ProgrammName();
+// The program's name and purpose, which the about page shows.
 QString AnwendungsTitel();
+// The caption of the main window and of its error box.
 QString FensterTitel();
 // 68 lines: the scoring rules and formulas.
 QString RSInfoTextInhalt();

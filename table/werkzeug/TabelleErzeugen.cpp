@@ -63,8 +63,8 @@ int main(int argc, char* argv[]) {
     const std::vector<std::filesystem::path> Quellen(Argumente.begin() + 1, Argumente.end() - 1);
     try {
         const std::vector<std::uint8_t> Bytes =
-            Quelltext ? RSPaket::PaketSchreiben(RSTabelle::TabellenquellenLesen(Quellen))
-                      : RSTabelle::TabellendateiBauen(Quellen, Stand.value_or(""));
+            Quelltext ? RSPaket::PaketSchreiben(RSTabelle::TabellenquellenLesen(Quellen).Paket)
+                      : RSTabelle::TabellendateiBauen(Quellen, Stand.value_or("")).Bytes;
         RSTabelle::WerkzeugDateiSchreiben(Argumente.back(),
                                           Quelltext ? QuelltextErzeugen(Bytes) : AlsText(Bytes));
     } catch (const std::exception& Fehler) {

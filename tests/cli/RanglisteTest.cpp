@@ -341,5 +341,35 @@ TEST_F(RanglisteRegelnTest, PdfZeigtDasselbe) {
     EXPECT_NE(Text.find("nur 2 von mindestens"), std::string::npos) << Text;
 }
 
+// "CSV" from Excel for Mac: CR line ends and Mac Roman. Ranked as the UTF-8 list, the encoding
+// said once; the header's duplicate column and two names that differ only in letter case are said
+// as notes, which change nothing of the exit code.
+TEST(RanglisteListenformTest, MacCsvMitHinweisen) {
+    const TTempOrdner Ordner;
+    const auto Eingabe = Ordner.Pfad("liste.csv");
+    DateiSchreiben(Eingabe, "Name;Gliederung;Geschlecht;Disziplin;Zeit;Zeit\r"
+                            "J\x9Arg M\x9Fller;DLRG L\x9F"
+                            "beck;m;0;0:35,00;0:50,00\r"
+                            "J\x85RG M\x86LLER;DLRG L\x9F"
+                            "beck;m;1;0:40,00;\r");
+    const TLauf Lauf = Rspunkte({"rangliste", Eingabe.string()});
+    EXPECT_EQ(Lauf.ExitCode, 0) << Lauf.Fehler;
+    EXPECT_EQ(Lauf.Fehler,
+              "rspunkte: " + Eingabe.string() +
+                  " ist kein gültiges UTF-8 und endet Zeilen mit CR; sie wird als Mac Roman "
+                  "gelesen (so speichert Excel für Mac „CSV“).\n"
+                  "rspunkte: " +
+                  Eingabe.string() +
+                  ", Zeile 1: Hinweis: Spalte „Zeit“ steht mehrmals in der Kopfzeile (Spalten 5 "
+                  "und 6); gelesen wird Spalte 5.\n"
+                  "rspunkte: " +
+                  Eingabe.string() +
+                  ", Zeile 3: Hinweis: „JÖRG MÜLLER“ („DLRG Lübeck“) unterscheidet sich von "
+                  "„Jörg Müller“ („DLRG Lübeck“, Zeile 2) nur in Groß- und Kleinschreibung; "
+                  "gewertet als zwei Teilnehmer.\n");
+    EXPECT_NE(Lauf.Ausgabe.find(";Jörg Müller;DLRG Lübeck;853,44;;853,44\n"), std::string::npos)
+        << Lauf.Ausgabe;
+}
+
 } // namespace
 } // namespace RSKommandozeileTest

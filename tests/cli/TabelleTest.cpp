@@ -1,8 +1,11 @@
 // rspunkte tabelle export/bauen/pruefen and the other commands on small side files.
 #include "Programmlauf.h"
+#include "paket/PaketFehler.h"
+#include "table/TabellenCsvFehler.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace RSKommandozeileTest {
 namespace {
@@ -171,6 +174,13 @@ struct TKaputteDatei {
     std::string Laden;   // what the window's loader says
 };
 
+// What the packet reader says of a fault of this kind at this place.
+std::string Lesefehler(RSPaket::TPaketFehlerArt Art,
+                       const RSPaket::TPaketFehlerAngaben& Angaben = {},
+                       std::optional<std::size_t> Stelle = {}) {
+    return "ist kein lesbares Tabellenpaket: " + RSPaket::PaketFehlermeldung(Art, Angaben, Stelle);
+}
+
 class KaputteSeitendateiTest : public testing::TestWithParam<TKaputteDatei> {};
 
 TEST_P(KaputteSeitendateiTest, PruefenNenntDenEchtenGrundLadenDenDesFensters) {
@@ -189,7 +199,10 @@ TEST_P(KaputteSeitendateiTest, PruefenNenntDenEchtenGrundLadenDenDesFensters) {
 INSTANTIATE_TEST_SUITE_P(
     Dateien, KaputteSeitendateiTest,
     testing::Values(
-        TKaputteDatei{"kein Paket", "Mismatch in datapacket.",
+        TKaputteDatei{"kein Paket", Lesefehler(RSPaket::TPaketFehlerArt::XmlUnpassend),
+                      "Operation bei geschlossener Datenmenge nicht ausführbar"},
+        TKaputteDatei{std::string("\x96\x19\xE0\xBD\x01\x00", 6),
+                      Lesefehler(RSPaket::TPaketFehlerArt::SprungHinterDasEnde, {.Grenze = 6}, 8),
                       "Operation bei geschlossener Datenmenge nicht ausführbar"},
         // A readable packet without the AK column, the second one the loader reads.
         TKaputteDatei{"<?xml version=\"1.0\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
@@ -281,9 +294,38 @@ TEST(TabelleBauenTest, FehlerhafteCsvLaesstDieZieldateiUnberuehrt) {
     const TLauf Lauf = Rspunkte({"tabelle", "bauen", Ordner.Pfad("kaputt.csv").string(), "-o",
                                  Ordner.Pfad("alt.cds").string()});
     EXPECT_EQ(Lauf.ExitCode, 1);
-    EXPECT_NE(Lauf.Fehler.find("kaputt.csv"), std::string::npos) << Lauf.Fehler;
+    const std::string Fehler = RSTabelle::TabellenCsvFehlermeldung(
+        RSTabelle::TTabellenCsvFehlerArt::PflichtspalteFehlt,
+        {.Zeile = 1, .Quelle = Ordner.Pfad("kaputt.csv").string()}, {.Tabellenspalte = "SORTNR"});
+    EXPECT_NE(Lauf.Fehler.find(Fehler), std::string::npos) << Lauf.Fehler;
     EXPECT_EQ(DateiLesen(Ordner.Pfad("alt.cds")), "alter Inhalt");
     EXPECT_EQ(Ordner.Eintraege(), (std::vector<std::string>{"alt.cds", "kaputt.csv"}));
+}
+
+// A table edited in Excel for Mac and saved as "CSV" (Mac Roman, CR) builds the same file as the
+// UTF-8 source; the encoding is said once.
+TEST(TabelleBauenTest, MacCsvGibtDieselbeDatei) {
+    const TTempOrdner Ordner;
+    const std::string Utf8 =
+        KleineTabelle + "2020,RW,0,2,AK 30,Rückenschwimmen,1," + Methode1 + ",4000,3800,0,0\n";
+    std::string Mac = Utf8;
+    std::replace(Mac.begin(), Mac.end(), '\n', '\r');
+    Mac.replace(Mac.find("ü"), std::string("ü").size(), "\x9F");
+    DateiSchreiben(Ordner.Pfad("utf8.csv"), Utf8);
+    DateiSchreiben(Ordner.Pfad("mac.csv"), Mac);
+
+    const TLauf Soll = Rspunkte({"tabelle", "bauen", Ordner.Pfad("utf8.csv").string(), "-o",
+                                 Ordner.Pfad("utf8.cds").string()});
+    const TLauf Ist = Rspunkte({"tabelle", "bauen", Ordner.Pfad("mac.csv").string(), "-o",
+                                Ordner.Pfad("mac.cds").string()});
+
+    ASSERT_EQ(Soll.ExitCode, 0) << Soll.Fehler;
+    ASSERT_EQ(Ist.ExitCode, 0) << Ist.Fehler;
+    EXPECT_TRUE(Soll.Fehler.empty()) << Soll.Fehler;
+    EXPECT_EQ(Ist.Fehler, "rspunkte: " + Ordner.Pfad("mac.csv").string() +
+                              " ist kein gültiges UTF-8 und endet Zeilen mit CR; sie wird als Mac "
+                              "Roman gelesen (so speichert Excel für Mac „CSV“).\n");
+    EXPECT_EQ(DateiLesen(Ordner.Pfad("mac.cds")), DateiLesen(Ordner.Pfad("utf8.cds")));
 }
 
 } // namespace

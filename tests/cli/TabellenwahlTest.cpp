@@ -1,6 +1,8 @@
 // Which table rspunkte reads: the window's table file beside its real path, else the built-in
 // table; --tabelle eingebaut asks for the built-in table.
 #include "Programmlauf.h"
+#include "Tabellenquellen.h"
+#include "paket/Textkodierung.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -9,11 +11,17 @@
 namespace RSKommandozeileTest {
 namespace {
 
-const std::string Erste2026 = "0\tRW2026 -E- AK 12 * 50m Hindernisschwimmen\n";
 const std::string Erste2014 = "0\tRW2014 -E- AK 12 * 50m Hindernisschwimmen\n";
 
 std::size_t Zeilen(const std::string& Text) {
     return static_cast<std::size_t>(std::count(Text.begin(), Text.end(), '\n'));
+}
+
+// The first line of "disziplinen" on the table file: the sources' first discipline in the
+// window's order, which is the newest year's.
+std::string ErsteDerTabellendatei() {
+    const RSBerechnung::TDisziplinenListe& Quellen = RSTabelleTest::Tabellenquellen().Disziplinen;
+    return "0\t" + RSPaket::Utf16ZuUtf8(Quellen.Items(0).BezeichnungLang()) + '\n';
 }
 
 // A program folder as installed: rspunkte and the window's table file, and a link to the program
@@ -36,8 +44,8 @@ protected:
 TEST_F(TabellenwahlTest, OhneAngabeDieTabellendateiNebenDemEchtenProgramm) {
     const TLauf Lauf = Rspunkte({"disziplinen"}, Verweis);
     ASSERT_EQ(Lauf.ExitCode, 0) << Lauf.Fehler;
-    EXPECT_EQ(Zeilen(Lauf.Ausgabe), 2118U);
-    EXPECT_EQ(Lauf.Ausgabe.rfind(Erste2026, 0), 0U) << Lauf.Ausgabe.substr(0, 200);
+    EXPECT_EQ(Zeilen(Lauf.Ausgabe), RSTabelleTest::Tabellenquellen().Zeilen);
+    EXPECT_EQ(Lauf.Ausgabe.rfind(ErsteDerTabellendatei(), 0), 0U) << Lauf.Ausgabe.substr(0, 200);
 
     const TLauf Punkte =
         Rspunkte({"punkte", "RW2026 -M- AK 12 * 4x50m Hindernisstaffel", "5:42,95"}, Verweis);
@@ -97,7 +105,7 @@ TEST(Tabellenwahl, EineDateiNamensEingebautHeisstPunktSchraegstrichEingebaut) {
     const TLauf Wort = Rspunkte({"disziplinen", "--tabelle", "eingebaut"});
     EXPECT_EQ(Zeilen(Wort.Ausgabe), 754U) << Wort.Fehler;
     const TLauf Datei = Rspunkte({"disziplinen", "--tabelle", "./eingebaut"});
-    EXPECT_EQ(Zeilen(Datei.Ausgabe), 2118U) << Datei.Fehler;
+    EXPECT_EQ(Zeilen(Datei.Ausgabe), RSTabelleTest::Tabellenquellen().Zeilen) << Datei.Fehler;
 }
 
 // Built where no table file lies beside it, rspunkte reads the built-in table and says so.

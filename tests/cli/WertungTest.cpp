@@ -145,5 +145,57 @@ INSTANTIATE_TEST_SUITE_P(Kopfzeilen, WertungKopfTest,
                                          "Disziplin,Zeit\n0,\"0:35,00\"\n", "",
                                          "\"Disziplin;Geschlecht;Zeit\"\n"));
 
+// The list the README shows for the ranking, with DQ and n.a.: the same list scores without a
+// fault, those rows keep empty points.
+TEST(WertungTest, DqUndNaBekommenLeerePunkteOhneFehler) {
+    const TTempOrdner Ordner;
+    const auto Eingabe = Ordner.Pfad("liste.csv");
+    DateiSchreiben(Eingabe, "Name;Disziplin;Geschlecht;Zeit\r\n"
+                            "Anna;0;w;0:31,90\r\n"
+                            "Berta;0;w;DQ\r\n"
+                            "Clara;0;w;n.a.\r\n");
+    const TLauf Lauf = Rspunkte({"wertung", Eingabe.string()});
+    EXPECT_EQ(Lauf.ExitCode, 0) << Lauf.Fehler;
+    EXPECT_TRUE(Lauf.Fehler.empty()) << Lauf.Fehler;
+    EXPECT_EQ(Lauf.Ausgabe, "Name;Disziplin;Geschlecht;Zeit;Punkte\r\n"
+                            "Anna;0;w;0:31,90;1000,00\r\n"
+                            "Berta;0;w;DQ;\r\n"
+                            "Clara;0;w;n.a.;\r\n");
+}
+
+// A spreadsheet reads a lone CR as a line end: the points must stay on the row they belong to,
+// and the row after it must be scored.
+TEST(WertungTest, EinzelnesCrTrenntZeilenUndBehaeltSeinZeilenende) {
+    const TTempOrdner Ordner;
+    const auto Eingabe = Ordner.Pfad("liste.csv");
+    DateiSchreiben(Eingabe, "Disziplin;Geschlecht;Zeit\r\n0;w;0:31,90\r0;m;0:30,52\r\n");
+    const TLauf Lauf = Rspunkte({"wertung", Eingabe.string()});
+    EXPECT_EQ(Lauf.ExitCode, 0) << Lauf.Fehler;
+    EXPECT_EQ(Lauf.Ausgabe, "Disziplin;Geschlecht;Zeit;Punkte\r\n0;w;0:31,90;1000,00\r"
+                            "0;m;0:30,52;1000,00\r\n");
+}
+
+// German Excel's "CSV (Trennzeichen-getrennt)": the scored list stays Windows-1252, so that
+// Excel opens it as it saved it, and the encoding is said once.
+TEST(WertungTest, Windows1252BleibtWindows1252) {
+    const TTempOrdner Ordner;
+    const auto Eingabe = Ordner.Pfad("liste.csv");
+    const auto Ausgabe = Ordner.Pfad("gewertet.csv");
+    const std::string Bauchlage = "RW1995 -E- 50m kombiniertes Schnell- und R\xFC"
+                                  "ckenschwimmen";
+    const std::string Erste = "J\xF6rg M\xFCller;" + Bauchlage + ";m;0:45,67";
+    const std::string Zweite = "K\xF6nig;" + Bauchlage + ";m;0:45,67";
+    DateiSchreiben(Eingabe,
+                   "Name;Disziplin;Geschlecht;Zeit\r\n" + Erste + "\r\n" + Zweite + "\r\n");
+    const TLauf Lauf = Rspunkte({"wertung", Eingabe.string(), "-o", Ausgabe.string()});
+    EXPECT_EQ(Lauf.ExitCode, 0) << Lauf.Fehler;
+    EXPECT_EQ(Lauf.Fehler, "rspunkte: " + Eingabe.string() +
+                               " ist kein gültiges UTF-8 und wird als Windows-1252 gelesen (so "
+                               "speichert Excel „CSV (Trennzeichen-getrennt)“); die gewertete "
+                               "Liste ist es ebenso.\n");
+    EXPECT_EQ(DateiLesen(Ausgabe), "Name;Disziplin;Geschlecht;Zeit;Punkte\r\n" + Erste +
+                                       ";944,00\r\n" + Zweite + ";944,00\r\n");
+}
+
 } // namespace
 } // namespace RSKommandozeileTest

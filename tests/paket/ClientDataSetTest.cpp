@@ -315,7 +315,15 @@ TEST(ClientDataSet, OeffnetEinGelesenesPaketWieSeineBytes) {
 // A packet built in memory has not passed the reader's checks.
 TEST(ClientDataSet, PaketMitZuKurzerZeileWirdNichtGeoeffnet) {
     auto Datenmenge = Geoeffnet(Tabelle({}));
-    EXPECT_THROW(Datenmenge.LoadFromPaket(Tabelle({Zeile({1.0, std::int64_t{5}})})), TPaketFehler);
+    const auto Fehler = PaketFehlerVon([&Datenmenge] {
+        Datenmenge.LoadFromPaket(Tabelle({Zeile({1.0, std::int64_t{5}, std::string("AK"), 0.0}),
+                                          Zeile({1.0, std::int64_t{5}})}));
+    });
+    ASSERT_TRUE(Fehler);
+    EXPECT_EQ(Fehler->Art(), TPaketFehlerArt::TabellenzeileMitFalscherWertezahl);
+    EXPECT_EQ(Fehler->Angaben().Zeile, 1U);
+    EXPECT_EQ(Fehler->Angaben().Anzahl, 2U);
+    EXPECT_EQ(Fehler->Angaben().Grenze, 4U);
     EXPECT_FALSE(Datenmenge.Active());
 }
 

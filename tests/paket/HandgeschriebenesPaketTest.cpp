@@ -65,6 +65,8 @@ public:
         return *this;
     }
     [[nodiscard]] const std::vector<std::uint8_t>& Bytes() const { return FBytes; }
+    // Where the next field goes.
+    [[nodiscard]] std::size_t Hier() const { return FBytes.size(); }
 
 private:
     std::vector<std::uint8_t> FBytes;
@@ -279,5 +281,118 @@ TEST(HandgeschriebenesPaket, LangeNamenBehaltenEinunddreissigBytes) {
     P.Kopf(1, 0, FlagsMetadaten).Spalte(std::string(40, 'L'), 2, 0x0001, 0, 0).Zahl(0, 2);
     EXPECT_EQ(PaketLesen(P.Bytes()).Spalten.at(0).Name, std::string(31, 'L'));
 }
+
+// A packet with a fault and the offset where the fault lies, noted while it was written.
+struct TKaputt {
+    std::vector<std::uint8_t> Bytes;
+    std::size_t Stelle = 0;
+};
+
+// Two columns, the first with a long name completed by FIELDNAME, so that every offset after it
+// depends on lengths the reader has to take from the bytes.
+TBytes ZweiteSpalteNach(std::size_t Zeilen, std::uint32_t Flags) {
+    TBytes P;
+    P.Kopf(2, static_cast<std::uint32_t>(Zeilen), Flags);
+    P.Spalte(ZeitnahmeLang.substr(0, 31), 2, Text1, 0, 2)
+        .Eigenschaft("WIDTH", 2, 0x0002, std::string_view("\x2C\x01", 2))
+        .Eigenschaft("FIELDNAME", 1, Text1, Laenge1(ZeitnahmeLang));
+    return P;
+}
+
+TKaputt SpaltentypVariabelUndFeld() {
+    auto P = ZweiteSpalteNach(0, FlagsMetadaten);
+    P.Name("JAHR").Zahl(2, 2);
+    const auto Stelle = P.Hier();
+    P.Zahl(0x00C1, 2).Zahl(0, 2).Zahl(0, 2).Zahl(0, 2);
+    return {P.Bytes(), Stelle};
+}
+
+TKaputt EigenschaftstypVariabelUndFeld() {
+    auto P = ZweiteSpalteNach(0, FlagsMetadaten);
+    P.Spalte("JAHR", 2, 0x0002, 0, 1).Name("FREMD").Zahl(2, 2);
+    const auto Stelle = P.Hier();
+    P.Zahl(0x00C9, 2).Roh("ab").Zahl(0, 2);
+    return {P.Bytes(), Stelle};
+}
+
+TKaputt GleitkommaMitVierBytes() {
+    auto P = ZweiteSpalteNach(0, FlagsMetadaten);
+    P.Name("VARW1");
+    const auto Stelle = P.Hier();
+    P.Zahl(4, 2).Zahl(0x0004, 2).Zahl(0, 2).Zahl(0, 2).Zahl(0, 2);
+    return {P.Bytes(), Stelle};
+}
+
+TKaputt ArraySpalte() {
+    auto P = ZweiteSpalteNach(0, FlagsMetadaten);
+    P.Name("FELD").Zahl(2, 2);
+    const auto Stelle = P.Hier();
+    P.Zahl(0x0081, 2).Zahl(0, 2).Zahl(0, 2).Zahl(0, 2);
+    return {P.Bytes(), Stelle};
+}
+
+TKaputt LeererZweiterName() {
+    auto P = ZweiteSpalteNach(0, FlagsMetadaten);
+    const auto Stelle = P.Hier();
+    P.Spalte("", 2, 0x0001, 0, 0).Zahl(0, 2);
+    return {P.Bytes(), Stelle};
+}
+
+// A table property array that claims more elements than the packet holds.
+TKaputt FeldEigenschaftUeberDasEnde() {
+    auto P = ZweiteSpalteNach(0, FlagsMetadaten);
+    P.Spalte("JAHR", 2, 0x0002, 0, 0).Zahl(1, 2);
+    P.Name("CHANGE_LOG").Zahl(4, 2).Zahl(0x0082, 2).Zahl(3, 4);
+    const auto Stelle = P.Hier();
+    P.Zahl(1, 4).Zahl(0, 4);
+    return {P.Bytes(), Stelle};
+}
+
+// The second row's text claims more bytes than follow.
+TKaputt TextUeberDasEnde() {
+    auto P = ZweiteSpalteNach(2, FlagsMetadatenUndOffset);
+    P.Spalte("JAHR", 2, 0x0002, 0, 0).Zahl(0, 2).HierBeginnenDieZeilen();
+    P.Zahl(0, 1)
+        .Zahl(0, 1)
+        .Roh(std::string("\x03\x00"
+                         "Alt",
+                         5))
+        .Zahl(2014, 2);
+    P.Zahl(0, 1).Zahl(0, 1).Zahl(9, 2);
+    const auto Stelle = P.Hier();
+    P.Roh("Neu").Zahl(2015, 2);
+    return {P.Bytes(), Stelle};
+}
+
+struct THandfehlerFall {
+    const char* Name;
+    TKaputt (*Schreiben)();
+    TPaketFehlerArt Art;
+};
+
+class HandgeschriebenerFehler : public ::testing::TestWithParam<THandfehlerFall> {};
+
+TEST_P(HandgeschriebenerFehler, StehtAnDerGeschriebenenStelle) {
+    const TKaputt Kaputt = GetParam().Schreiben();
+    const auto Fehler = PaketFehlerVon([&Kaputt] { PaketLesen(Kaputt.Bytes); });
+    ASSERT_TRUE(Fehler) << GetParam().Name;
+    EXPECT_EQ(Fehler->Art(), GetParam().Art) << GetParam().Name;
+    EXPECT_EQ(Fehler->Stelle(), Kaputt.Stelle) << GetParam().Name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paket, HandgeschriebenerFehler,
+    ::testing::Values(THandfehlerFall{"Spaltentyp", SpaltentypVariabelUndFeld,
+                                      TPaketFehlerArt::UngueltigerFeldtyp},
+                      THandfehlerFall{"Eigenschaftstyp", EigenschaftstypVariabelUndFeld,
+                                      TPaketFehlerArt::UngueltigerFeldtyp},
+                      THandfehlerFall{"Gleitkommabreite", GleitkommaMitVierBytes,
+                                      TPaketFehlerArt::UngueltigeFeldgroesse},
+                      THandfehlerFall{"Array", ArraySpalte, TPaketFehlerArt::ArrayFeld},
+                      THandfehlerFall{"leerer Name", LeererZweiterName,
+                                      TPaketFehlerArt::LeererFeldname},
+                      THandfehlerFall{"Feldeigenschaft", FeldEigenschaftUeberDasEnde,
+                                      TPaketFehlerArt::Abgeschnitten},
+                      THandfehlerFall{"Text", TextUeberDasEnde, TPaketFehlerArt::Abgeschnitten}));
 
 } // namespace

@@ -64,4 +64,13 @@ void ZahlSetzen(std::vector<std::uint8_t>& Bytes, std::size_t Offset, std::uint3
     }
 }
 
+std::optional<TPaketFehler> PaketFehlerVon(const std::function<void()>& Aktion) {
+    try {
+        Aktion();
+    } catch (const TPaketFehler& Fehler) {
+        return Fehler;
+    }
+    return std::nullopt;
+}
+
 } // namespace PaketFixture

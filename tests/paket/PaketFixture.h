@@ -4,6 +4,8 @@
 #include "paket/Paket.h"
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,5 +29,8 @@ std::uint32_t ZahlBei(const std::vector<std::uint8_t>& Bytes, std::size_t Offset
                       std::size_t Breite);
 void ZahlSetzen(std::vector<std::uint8_t>& Bytes, std::size_t Offset, std::uint32_t Wert,
                 std::size_t Breite);
+
+// The packet fault that Aktion throws; empty when it throws none.
+std::optional<TPaketFehler> PaketFehlerVon(const std::function<void()>& Aktion);
 
 } // namespace PaketFixture

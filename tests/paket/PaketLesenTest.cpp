@@ -18,13 +18,8 @@ TPaket GelesenNachSchreiben(const TPaket& Paket) {
     return PaketLesen(PaketSchreiben(Paket));
 }
 
-std::string Fehlermeldung(const std::vector<std::uint8_t>& Bytes) {
-    try {
-        PaketLesen(Bytes);
-    } catch (const TPaketFehler& Fehler) {
-        return Fehler.what();
-    }
-    return "kein Fehler";
+std::optional<TPaketFehler> Lesefehler(const std::vector<std::uint8_t>& Bytes) {
+    return PaketFehlerVon([&Bytes] { PaketLesen(Bytes); });
 }
 
 struct TStatusFall {
@@ -113,31 +108,76 @@ TEST(PaketLesen, DoppelteNamenBekommenNummern) {
     EXPECT_EQ(Namen, (std::vector<std::string>{"Jahr", "JAHR_1", "jahr_1_1", "jahr_2"}));
 }
 
-TEST(PaketLesen, OhneMetadatenFlagKeinePaket) {
-    auto Bytes = PaketSchreiben(ZweiSpalten({}));
-    Bytes[FlagsOffset] = 2;
-    EXPECT_EQ(Fehlermeldung(Bytes), "Datapacket contains no meta data.");
+// The packet that the faults below are made in, as the writer lays it out: the header (24
+// bytes); SORTNR's descriptor at 24 (width at 31, type at 33); NAME's at 39 (width at 44) with
+// its property WIDTH at 52 (type at 60); no table property (count at 64); the one row at 66, its
+// text's length at 70 and the text at 71; 72 bytes in all.
+std::vector<std::uint8_t> Musterpaket() {
+    auto Bytes = PaketSchreiben(ZweiSpalten({Zeile({std::int64_t{1}, std::string("A")})}));
+    EXPECT_EQ(Bytes.size(), 72U);
+    EXPECT_EQ(ZahlBei(Bytes, 22, 2), 66U);
+    return Bytes;
 }
 
-TEST(PaketLesen, LeererSpaltennameWirdAbgewiesen) {
-    auto Bytes = PaketSchreiben(ZweiSpalten({}));
-    Bytes[ErsteSpalteOffset] = 0;
-    EXPECT_EQ(Fehlermeldung(Bytes), "Field name can't be null, datapacket may be corrupted");
+struct TLesefehlerFall {
+    const char* Name;
+    void (*Verderben)(std::vector<std::uint8_t>& Bytes);
+    TPaketFehlerArt Art;
+    std::size_t Stelle;
+};
+
+class BinaererLesefehler : public ::testing::TestWithParam<TLesefehlerFall> {};
+
+// Both readers, the full one and the one that keeps only the current rows, name the same fault
+// at the same place.
+TEST_P(BinaererLesefehler, NenntArtUndStelle) {
+    auto Bytes = Musterpaket();
+    GetParam().Verderben(Bytes);
+    for (const auto& Fehler : {Lesefehler(Bytes), PaketFehlerVon([&] { ZeilenZaehlen(Bytes); })}) {
+        ASSERT_TRUE(Fehler) << GetParam().Name;
+        EXPECT_EQ(Fehler->Art(), GetParam().Art) << GetParam().Name;
+        EXPECT_EQ(Fehler->Stelle(), GetParam().Stelle) << GetParam().Name;
+    }
 }
 
-TEST(PaketLesen, VariableLaengeUndFeldZugleichIstUngueltig) {
-    auto Bytes = PaketSchreiben({{Text("T")}, {}, {}});
-    const std::size_t TypOffset = ErsteSpalteOffset + 1 + 1 + 2;
-    ASSERT_EQ(ZahlBei(Bytes, TypOffset, 2), 0x49U);
-    ZahlSetzen(Bytes, TypOffset, 0xC9, 2);
-    EXPECT_EQ(Fehlermeldung(Bytes), "Invalid field type.");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Paket, BinaererLesefehler,
+    ::testing::Values(
+        TLesefehlerFall{"nur Magic und Version", [](auto& B) { B.resize(6); },
+                        TPaketFehlerArt::SprungHinterDasEnde, 8},
+        TLesefehlerFall{"Kopf abgeschnitten", [](auto& B) { B.resize(20); },
+                        TPaketFehlerArt::Abgeschnitten, 18},
+        TLesefehlerFall{"ohne Metadaten", [](auto& B) { B[FlagsOffset] = 2; },
+                        TPaketFehlerArt::OhneMetadaten, FlagsOffset},
+        TLesefehlerFall{"Kopfgroesse hinter dem Ende", [](auto& B) { ZahlSetzen(B, 8, 70000, 4); },
+                        TPaketFehlerArt::SprungHinterDasEnde, 70000},
+        TLesefehlerFall{"erster Spaltenname leer", [](auto& B) { B[ErsteSpalteOffset] = 0; },
+                        TPaketFehlerArt::LeererFeldname, ErsteSpalteOffset},
+        TLesefehlerFall{"zweiter Spaltenname leer", [](auto& B) { B[39] = 0; },
+                        TPaketFehlerArt::LeererFeldname, 39},
+        TLesefehlerFall{"Spaltentyp variabel und Feld", [](auto& B) { ZahlSetzen(B, 33, 0xC1, 2); },
+                        TPaketFehlerArt::UngueltigerFeldtyp, 33},
+        TLesefehlerFall{"Eigenschaftstyp variabel und Feld",
+                        [](auto& B) { ZahlSetzen(B, 60, 0xC2, 2); },
+                        TPaketFehlerArt::UngueltigerFeldtyp, 60},
+        TLesefehlerFall{"Laenge aus drei Bytes", [](auto& B) { ZahlSetzen(B, 44, 3, 2); },
+                        TPaketFehlerArt::UngueltigeLaengengroesse, 44},
+        TLesefehlerFall{"erste Zeile hinter dem Ende", [](auto& B) { ZahlSetzen(B, 22, 60000, 2); },
+                        TPaketFehlerArt::SprungHinterDasEnde, 60000},
+        TLesefehlerFall{"riesige Zeilenzahl",
+                        [](auto& B) { ZahlSetzen(B, ZeilenzahlOffset, 0xFFFFFFFFU, 4); },
+                        TPaketFehlerArt::ZeilenPassenNicht, 66},
+        TLesefehlerFall{"Text laenger als der Rest", [](auto& B) { B[70] = 200; },
+                        TPaketFehlerArt::Abgeschnitten, 71}));
 
 TEST(PaketLesen, VersionUeberDreiGehtAnDenTextleser) {
     for (const std::size_t VersionOffset : {std::size_t{4}, std::size_t{6}}) {
         auto Bytes = PaketSchreiben(ZweiSpalten({}));
         ZahlSetzen(Bytes, VersionOffset, 4, 2);
-        EXPECT_EQ(Fehlermeldung(Bytes), "Mismatch in datapacket.") << VersionOffset;
+        const auto Fehler = Lesefehler(Bytes);
+        ASSERT_TRUE(Fehler) << VersionOffset;
+        EXPECT_EQ(Fehler->Art(), TPaketFehlerArt::XmlUnpassend) << VersionOffset;
+        EXPECT_EQ(Fehler->Stelle(), std::nullopt) << VersionOffset;
     }
 }
 
@@ -148,7 +188,10 @@ TEST(PaketLesen, KurzeMagicLiestOhneBlickAufDieVersion) {
     EXPECT_EQ(PaketLesen(Bytes).Zeilen.at(0).Werte[0], TWert{std::int64_t{5}});
 }
 
-TEST(PaketLesen, JedesAbgeschnitteneStueckWirdAbgewiesen) {
+// Every cut through a binary packet is found where the bytes end: a value read from there with
+// no byte left but those before the cut, or an offset beyond the cut. Fewer bytes than the magic
+// are no binary packet.
+TEST(PaketLesen, JedesAbgeschnitteneStueckWirdAmEndeAbgewiesen) {
     const auto Bytes =
         PaketSchreiben(ZweiSpalten({Zeile({std::int64_t{1}, std::string("Eins")}, 0x01),
                                     Zeile({TUnveraendert{}, std::monostate{}}, 0x08)},
@@ -157,14 +200,29 @@ TEST(PaketLesen, JedesAbgeschnitteneStueckWirdAbgewiesen) {
     for (std::size_t Laenge = 0; Laenge < Bytes.size(); ++Laenge) {
         const std::vector<std::uint8_t> Anfang(Bytes.begin(),
                                                Bytes.begin() + static_cast<std::ptrdiff_t>(Laenge));
-        EXPECT_THROW(PaketLesen(Anfang), TPaketFehler) << Laenge;
+        const auto Fehler = Lesefehler(Anfang);
+        ASSERT_TRUE(Fehler) << Laenge;
+        const auto Stelle = Fehler->Stelle().value_or(0);
+        const auto Rest = Fehler->Angaben().Grenze;
+        switch (Fehler->Art()) {
+        case TPaketFehlerArt::XmlUnpassend:
+            EXPECT_LT(Laenge, 4U);
+            break;
+        case TPaketFehlerArt::SprungHinterDasEnde:
+            EXPECT_GT(Stelle, Laenge);
+            EXPECT_EQ(Rest, Laenge);
+            break;
+        case TPaketFehlerArt::Abgeschnitten:
+            EXPECT_EQ(Stelle + Rest, Laenge) << Fehler->what();
+            EXPECT_GT(Fehler->Angaben().Anzahl, Rest) << Fehler->what();
+            break;
+        case TPaketFehlerArt::ZeilenPassenNicht:
+            EXPECT_EQ(Stelle + Rest, Laenge) << Fehler->what();
+            break;
+        default:
+            ADD_FAILURE() << Laenge << ": " << Fehler->what();
+        }
     }
-}
-
-TEST(PaketLesen, RiesigeZeilenzahlWirdOhneAnlegenAbgewiesen) {
-    auto Bytes = PaketSchreiben(ZweiSpalten({Zeile({std::int64_t{1}, std::string("A")})}));
-    ZahlSetzen(Bytes, ZeilenzahlOffset, 0xFFFFFFFFU, 4);
-    EXPECT_THROW(PaketLesen(Bytes), TPaketFehler);
 }
 
 // Without columns every row is a single status byte, yet each would cost a row in memory.
@@ -173,7 +231,10 @@ TEST(PaketLesen, ZeilenOhneSpaltenZaehlenGegenDieGrenze) {
     const std::uint32_t Zeilen = (1U << 22) + 1;
     ZahlSetzen(Bytes, ZeilenzahlOffset, Zeilen, 4);
     Bytes.resize(Bytes.size() + Zeilen, 0x00);
-    EXPECT_EQ(Fehlermeldung(Bytes), "Datapacket holds too many values.");
+    const auto Fehler = Lesefehler(Bytes);
+    ASSERT_TRUE(Fehler);
+    EXPECT_EQ(Fehler->Art(), TPaketFehlerArt::ZuVieleWerte);
+    EXPECT_EQ(Fehler->Stelle(), 26U); // after the header and the table properties' count
 }
 
 TEST(PaketLesen, ZeilenZaehlenHaeltKeineZeile) {
@@ -196,20 +257,30 @@ TEST(PaketLesen, UnbekannteArtKommtAlsRoheBytes) {
 struct TSpaltenFall {
     std::uint16_t Typ;
     std::uint16_t Breite;
+    TPaketFehlerArt Art;
+    std::size_t Stelle;   // the descriptor's width at 26 or its type word at 28
+    const char* Feldname; // as the message names it
 };
 
 class NichtLesbareSpalte : public ::testing::TestWithParam<TSpaltenFall> {};
 
-TEST_P(NichtLesbareSpalte, WirdAbgewiesen) {
+TEST_P(NichtLesbareSpalte, WirdAnIhrerBeschreibungAbgewiesen) {
     auto Bytes = PaketSchreiben({{Ganzzahl16("X")}, {}, {}});
     ZahlSetzen(Bytes, ErsteSpalteOffset + 2, GetParam().Breite, 2);
     ZahlSetzen(Bytes, ErsteSpalteOffset + 4, GetParam().Typ, 2);
-    EXPECT_THROW(PaketLesen(Bytes), TPaketFehler);
+    const auto Fehler = Lesefehler(Bytes);
+    ASSERT_TRUE(Fehler);
+    EXPECT_EQ(Fehler->Art(), GetParam().Art);
+    EXPECT_EQ(Fehler->Stelle(), GetParam().Stelle);
+    EXPECT_EQ(Fehler->Angaben().Name, GetParam().Feldname);
 }
 
-INSTANTIATE_TEST_SUITE_P(Paket, NichtLesbareSpalte,
-                         ::testing::Values(TSpaltenFall{0x81, 2}, TSpaltenFall{0x01, 3},
-                                           TSpaltenFall{0x02, 8}, TSpaltenFall{0x04, 4},
-                                           TSpaltenFall{0x49, 3}));
+INSTANTIATE_TEST_SUITE_P(
+    Paket, NichtLesbareSpalte,
+    ::testing::Values(TSpaltenFall{0x81, 2, TPaketFehlerArt::ArrayFeld, 28, "X"},
+                      TSpaltenFall{0x01, 3, TPaketFehlerArt::UngueltigeFeldgroesse, 26, "X"},
+                      TSpaltenFall{0x02, 8, TPaketFehlerArt::UngueltigeFeldgroesse, 26, "X"},
+                      TSpaltenFall{0x04, 4, TPaketFehlerArt::UngueltigeFeldgroesse, 26, "X"},
+                      TSpaltenFall{0x49, 3, TPaketFehlerArt::UngueltigeLaengengroesse, 26, ""}));
 
 } // namespace

@@ -110,22 +110,94 @@ TEST(PaketSchreiben, NegativeNullBleibtNegativ) {
 struct TUngueltigFall {
     const char* Name;
     TPaket Paket;
+    TPaketFehlerArt Art;
+    std::string Feld; // the field, property or name the fault is in
 };
 
 class UngueltigesPaket : public ::testing::TestWithParam<TUngueltigFall> {};
 
+// The writer's own checks have no offset to name.
 TEST_P(UngueltigesPaket, WirdNichtGeschrieben) {
-    EXPECT_THROW(PaketSchreiben(GetParam().Paket), TPaketFehler) << GetParam().Name;
+    const auto Fehler = PaketFehlerVon([] { PaketSchreiben(GetParam().Paket); });
+    ASSERT_TRUE(Fehler) << GetParam().Name;
+    EXPECT_EQ(Fehler->Art(), GetParam().Art) << GetParam().Name;
+    EXPECT_EQ(Fehler->Angaben().Name, GetParam().Feld) << GetParam().Name;
+    EXPECT_EQ(Fehler->Stelle(), std::nullopt) << GetParam().Name;
+}
+
+TPaket MitEigenschaften(std::size_t Anzahl) {
+    return {{Ganzzahl16("A")}, std::vector<TEigenschaft>(Anzahl, {"E", 2, 1, {1, 2}}), {}};
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Paket, UngueltigesPaket,
     ::testing::Values(
-        TUngueltigFall{"zu gross", {{Ganzzahl16("A")}, {}, {Zeile({std::int64_t{40000}})}}},
-        TUngueltigFall{"zu lang", {{Text("A")}, {}, {Zeile({std::string(256, 'x')})}}},
-        TUngueltigFall{"falsche Art", {{Ganzzahl16("A")}, {}, {Zeile({std::string("1")})}}},
-        TUngueltigFall{"Werteanzahl", {{Ganzzahl16("A")}, {}, {Zeile({})}}},
-        TUngueltigFall{"leerer Name", {{Ganzzahl16("")}, {}, {}}},
-        TUngueltigFall{"Eigenschaft", {{Ganzzahl16("A")}, {{"LCID", 2, 1, {1}}}, {}}}));
+        TUngueltigFall{"zu gross",
+                       {{Ganzzahl16("A")}, {}, {Zeile({std::int64_t{40000}})}},
+                       TPaketFehlerArt::WertPasstNicht,
+                       "A"},
+        TUngueltigFall{"zu lang",
+                       {{Text("T")}, {}, {Zeile({std::string(256, 'x')})}},
+                       TPaketFehlerArt::WertPasstNicht,
+                       "T"},
+        TUngueltigFall{"falsche Art",
+                       {{Ganzzahl16("A")}, {}, {Zeile({std::string("1")})}},
+                       TPaketFehlerArt::WertartPasstNicht,
+                       "A"},
+        TUngueltigFall{"Werteanzahl",
+                       {{Ganzzahl16("A")}, {}, {Zeile({})}},
+                       TPaketFehlerArt::ZeileMitFalscherWertezahl,
+                       ""},
+        TUngueltigFall{
+            "leerer Name", {{Ganzzahl16("")}, {}, {}}, TPaketFehlerArt::LeererFeldname, ""},
+        TUngueltigFall{"Feldspalte",
+                       {{{"F", 2, Feldart::Integer | Feldart::Feld, 0, {}}}, {}, {}},
+                       TPaketFehlerArt::ArrayFeld,
+                       "F"},
+        TUngueltigFall{"Feldgroesse",
+                       {{{"G", 3, Feldart::Integer, 0, {}}}, {}, {}},
+                       TPaketFehlerArt::UngueltigeFeldgroesse,
+                       "G"},
+        TUngueltigFall{"Eigenschaft zu lang",
+                       {{Ganzzahl16("A")}, {{"LCID", 2, 1, {1, 2, 3}}}, {}},
+                       TPaketFehlerArt::EigenschaftswertPasstNicht,
+                       "LCID"},
+        TUngueltigFall{"Eigenschaftsname zu lang",
+                       {{Ganzzahl16("A")}, {{std::string(256, 'N'), 2, 1, {1, 2}}}, {}},
+                       TPaketFehlerArt::NameZuLang,
+                       std::string(256, 'N')},
+        TUngueltigFall{"Spaltenname zu lang fuer FIELDNAME",
+                       {{Ganzzahl16(std::string(65536, 'L'))}, {}, {}},
+                       TPaketFehlerArt::EigenschaftZuLang,
+                       "FIELDNAME"},
+        TUngueltigFall{"zu viele Eigenschaften", MitEigenschaften(65536),
+                       TPaketFehlerArt::ZuVieleEigenschaften, ""},
+        TUngueltigFall{"zu viele Spalten",
+                       {std::vector<TSpalte>(65536, Ganzzahl16("S")), {}, {}},
+                       TPaketFehlerArt::ZuVieleFelderOderZeilen,
+                       ""}));
+
+// The writer checks a property's value with the reader, which names the offset in that value.
+TEST(PaketSchreiben, ZuKurzerEigenschaftswertIstAbgeschnitten) {
+    const auto Fehler = PaketFehlerVon([] {
+        PaketSchreiben({{Ganzzahl16("A")}, {{"LCID", 2, 1, {1}}}, {}});
+    });
+    ASSERT_TRUE(Fehler);
+    EXPECT_EQ(Fehler->Art(), TPaketFehlerArt::Abgeschnitten);
+    EXPECT_EQ(Fehler->Stelle(), 0U);
+    EXPECT_EQ(Fehler->Angaben().Anzahl, 2U);
+    EXPECT_EQ(Fehler->Angaben().Grenze, 1U);
+}
+
+TEST(PaketSchreiben, ZuLangerTabellentextWirdNichtGesetzt) {
+    TPaket Paket;
+    const auto Fehler =
+        PaketFehlerVon([&Paket] { TabellenTextSetzen(Paket, "STAND", std::string(65536, 's')); });
+    ASSERT_TRUE(Fehler);
+    EXPECT_EQ(Fehler->Art(), TPaketFehlerArt::EigenschaftZuLang);
+    EXPECT_EQ(Fehler->Angaben().Name, "STAND");
+    TabellenTextSetzen(Paket, "STAND", std::string(65535, 's'));
+    EXPECT_EQ(TabellenText(PaketSchreiben(Paket), "STAND")->size(), 65535U);
+}
 
 } // namespace

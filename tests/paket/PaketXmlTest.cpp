@@ -15,13 +15,8 @@ TPaket XmlGelesen(std::string_view Text) {
     return PaketLesen(Bytes(Text));
 }
 
-std::string Fehlermeldung(std::string_view Text) {
-    try {
-        XmlGelesen(Text);
-    } catch (const TPaketFehler& Fehler) {
-        return Fehler.what();
-    }
-    return "kein Fehler";
+std::optional<TPaketFehler> Lesefehler(std::string_view Text) {
+    return PaketFehlerVon([Text] { XmlGelesen(Text); });
 }
 
 constexpr std::string_view Beispiel = R"(<?xml version="1.0" standalone="yes"?>
@@ -130,7 +125,10 @@ TEST(PaketXml, DieTabelleLiestDieTextform) {
 class Unpassend : public ::testing::TestWithParam<std::string_view> {};
 
 TEST_P(Unpassend, WirdAbgewiesen) {
-    EXPECT_EQ(Fehlermeldung(GetParam()), "Mismatch in datapacket.");
+    const auto Fehler = Lesefehler(GetParam());
+    ASSERT_TRUE(Fehler);
+    EXPECT_EQ(Fehler->Art(), TPaketFehlerArt::XmlUnpassend);
+    EXPECT_EQ(Fehler->Stelle(), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -141,26 +139,94 @@ INSTANTIATE_TEST_SUITE_P(
                       "<DATAPACKET><METADATA><PARAMS/><FIELDS/></METADATA></DATAPACKET>",
                       "<DATAPACKET>Text<ROWDATA/></DATAPACKET>"));
 
-struct TFehlerFall {
-    std::string_view Xml;
-    std::string_view Meldung;
-};
-
-class FalscheFelder : public ::testing::TestWithParam<TFehlerFall> {};
-
-TEST_P(FalscheFelder, MitMeldung) {
-    EXPECT_EQ(Fehlermeldung(GetParam().Xml), GetParam().Meldung);
+// A packet of the text form with the given fields, table properties and rows.
+std::string Textpaket(std::string_view Felder, std::string_view Parameter,
+                      std::string_view Zeilen) {
+    return "<DATAPACKET><METADATA><FIELDS>" + std::string(Felder) + "</FIELDS><PARAMS " +
+           std::string(Parameter) + "/></METADATA><ROWDATA>" + std::string(Zeilen) +
+           "</ROWDATA></DATAPACKET>";
 }
 
+struct TFehlerFall {
+    const char* Beschreibung;
+    std::string Xml;
+    TPaketFehlerArt Art;
+    std::string Name; // the field or property the fault is in
+    std::string Text; // the text that could not be read
+};
+
+class FalscherInhalt : public ::testing::TestWithParam<TFehlerFall> {};
+
+TEST_P(FalscherInhalt, NenntArtUndOrt) {
+    const auto Fehler = Lesefehler(GetParam().Xml);
+    ASSERT_TRUE(Fehler) << GetParam().Beschreibung;
+    EXPECT_EQ(Fehler->Art(), GetParam().Art) << GetParam().Beschreibung;
+    EXPECT_EQ(Fehler->Angaben().Name, GetParam().Name) << GetParam().Beschreibung;
+    EXPECT_EQ(Fehler->Angaben().Text, GetParam().Text) << GetParam().Beschreibung;
+    EXPECT_EQ(Fehler->Stelle(), std::nullopt) << GetParam().Beschreibung;
+}
+
+const std::string Zahlfeld = R"(<FIELD attrname="JAHR" fieldtype="i2"/>)";
+const std::string Textfeld = R"(<FIELD attrname="NAME" fieldtype="string" WIDTH="80"/>)";
+
 INSTANTIATE_TEST_SUITE_P(
-    PaketXml, FalscheFelder,
-    ::testing::Values(TFehlerFall{R"(<DATAPACKET><METADATA><FIELDS><FIELD fieldtype="i2"/></FIELDS>
-                       </METADATA></DATAPACKET>)",
-                                  "Field name can't be null, datapacket may be corrupted"},
-                      TFehlerFall{
-                          R"(<DATAPACKET><METADATA><FIELDS><FIELD attrname="A" fieldtype="bin.hex"/>
-                       </FIELDS></METADATA></DATAPACKET>)",
-                          "Invalid field type."}));
+    PaketXml, FalscherInhalt,
+    ::testing::Values(
+        TFehlerFall{"Feld ohne Namen", Textpaket(R"(<FIELD fieldtype="i2"/>)", "", ""),
+                    TPaketFehlerArt::LeererFeldname, "", ""},
+        TFehlerFall{"unbekannter Feldtyp",
+                    Textpaket(R"(<FIELD attrname="A" fieldtype="bin.hex"/>)", "", ""),
+                    TPaketFehlerArt::UngueltigerFeldtyp, "", ""},
+        TFehlerFall{"WIDTH keine Zahl",
+                    Textpaket(R"(<FIELD attrname="AK" fieldtype="string" WIDTH="x"/>)", "", ""),
+                    TPaketFehlerArt::XmlTextbreite, "AK", ""},
+        TFehlerFall{"WIDTH ueber 16 Bit",
+                    Textpaket(R"(<FIELD attrname="AK" fieldtype="string" WIDTH="65536"/>)", "", ""),
+                    TPaketFehlerArt::XmlTextbreite, "AK", ""},
+        TFehlerFall{"CHANGE_LOG mit Text", Textpaket("", R"(CHANGE_LOG="1 x 4")", ""),
+                    TPaketFehlerArt::XmlUngueltigeZahl, "CHANGE_LOG", ""},
+        TFehlerFall{"CHANGE_LOG negativ", Textpaket("", R"(CHANGE_LOG="1 -1 4")", ""),
+                    TPaketFehlerArt::XmlUngueltigeZahl, "CHANGE_LOG", ""},
+        TFehlerFall{"Eigenschaft zu lang",
+                    Textpaket("", "AUTOR=\"" + std::string(65536, 'x') + "\"", ""),
+                    TPaketFehlerArt::EigenschaftZuLang, "AUTOR", ""},
+        TFehlerFall{"Eigenschaft ohne Windows-1252-Form", Textpaket("", R"(AUTOR="&#x4E00;")", ""),
+                    TPaketFehlerArt::XmlAusserhalbWindows1252, "AUTOR", ""},
+        TFehlerFall{"Text ohne Windows-1252-Form",
+                    Textpaket(Textfeld, "", R"(<ROW NAME="&#x4E00;"/>)"),
+                    TPaketFehlerArt::XmlAusserhalbWindows1252, "NAME", ""},
+        TFehlerFall{"Zahl mit Text", Textpaket(Zahlfeld, "", R"(<ROW JAHR="20x4"/>)"),
+                    TPaketFehlerArt::XmlUngueltigerWert, "JAHR", "20x4"},
+        TFehlerFall{
+            "Dezimalkomma",
+            Textpaket(R"(<FIELD attrname="VARW1" fieldtype="r8"/>)", "", R"(<ROW VARW1="1,5"/>)"),
+            TPaketFehlerArt::XmlUngueltigerWert, "VARW1", "1,5"},
+        TFehlerFall{"leere Zahl", Textpaket(Zahlfeld, "", R"(<ROW JAHR=""/>)"),
+                    TPaketFehlerArt::XmlUngueltigerWert, "JAHR", ""},
+        TFehlerFall{"RowState ueber 8 Bit", Textpaket("", "", R"(<ROW RowState="256"/>)"),
+                    TPaketFehlerArt::XmlUngueltigerZeilenstatus, "", "256"},
+        TFehlerFall{"Kodierung KOI8-R",
+                    R"(<?xml version="1.0" encoding="KOI8-R"?>)" + Textpaket("", "", ""),
+                    TPaketFehlerArt::XmlKodierung, "", "KOI8-R"},
+        TFehlerFall{"Kodierung UTF-16",
+                    R"(<?xml version="1.0" encoding="UTF-16"?>)" + Textpaket("", "", ""),
+                    TPaketFehlerArt::XmlKodierung, "", "UTF-16"}));
+
+// A row is one value more: 4095 columns and 1025 rows are one row too many.
+TEST(PaketXml, ZuVieleWerteWerdenAbgewiesen) {
+    std::string Felder;
+    for (int I = 0; I < 4095; ++I) {
+        Felder += R"(<FIELD attrname="F)" + std::to_string(I) + R"(" fieldtype="i2"/>)";
+    }
+    std::string Zeilen;
+    for (int I = 0; I < 1025; ++I) {
+        Zeilen += "<ROW/>";
+    }
+    const auto Fehler = Lesefehler(Textpaket(Felder, "", Zeilen));
+    ASSERT_TRUE(Fehler);
+    EXPECT_EQ(Fehler->Art(), TPaketFehlerArt::ZuVieleWerte);
+    EXPECT_EQ(Fehler->Stelle(), std::nullopt);
+}
 
 TEST(PaketXml, ZeilenOhneMetadaten) {
     const auto Paket =
@@ -168,13 +234,6 @@ TEST(PaketXml, ZeilenOhneMetadaten) {
     EXPECT_TRUE(Paket.Spalten.empty());
     ASSERT_EQ(Paket.Zeilen.size(), 1U);
     EXPECT_EQ(Paket.Zeilen[0].Status, 2);
-}
-
-TEST(PaketXml, TextOhneWindows1252FormWirdAbgewiesen) {
-    EXPECT_THROW(
-        XmlGelesen(R"(<DATAPACKET><METADATA><FIELDS><FIELD attrname="A" fieldtype="string"/>
-        </FIELDS></METADATA><ROWDATA><ROW A="&#x4E00;"/></ROWDATA></DATAPACKET>)"),
-        TPaketFehler);
 }
 
 // One text column NAME with one row whose NAME attribute holds Text as given, bytes unchanged.
@@ -221,19 +280,40 @@ INSTANTIATE_TEST_SUITE_P(
         TKodierungsFall{R"(<?xml version="1.0" encoding="utf-8"?>)", "\xC3\xBC", u"ü"},
         TKodierungsFall{"\xEF\xBB\xBF", "\xC3\xBC", u"ü"}, TKodierungsFall{"", "\xC3\xBC", u"ü"}));
 
-TEST(PaketXml, AndereKodierungenWerdenMitGrundAbgewiesen) {
-    EXPECT_EQ(Fehlermeldung(MitDeklaration(R"(<?xml version="1.0" encoding="KOI8-R"?>)", "x")),
-              "Encoding KOI8-R of the text form is not supported; it must be UTF-8, "
-              "windows-1252 or ISO-8859-1.");
-    EXPECT_EQ(Fehlermeldung(MitDeklaration(R"(<?xml version="1.0" encoding="UTF-16"?>)", "x")),
-              "Encoding UTF-16 of the text form is not supported; it must be UTF-8, "
-              "windows-1252 or ISO-8859-1.");
+struct TSchreibfehlerFall {
+    const char* Beschreibung;
+    TPaket Paket;
+    TPaketFehlerArt Art;
+    std::string Name; // the field or property that cannot be written
+};
+
+class NichtAlsText : public ::testing::TestWithParam<TSchreibfehlerFall> {};
+
+TEST_P(NichtAlsText, WirdNichtGeschrieben) {
+    const auto Fehler = PaketFehlerVon([] { PaketAlsXml(GetParam().Paket); });
+    ASSERT_TRUE(Fehler) << GetParam().Beschreibung;
+    EXPECT_EQ(Fehler->Art(), GetParam().Art) << GetParam().Beschreibung;
+    EXPECT_EQ(Fehler->Angaben().Name, GetParam().Name) << GetParam().Beschreibung;
 }
 
-TEST(PaketXml, WasDieTextformNichtTraegtWirdNichtGeschrieben) {
-    const TSpalte Roh{"ROH", 3, 0x03, 0, {}};
-    EXPECT_THROW(PaketAlsXml({{Roh}, {}, {}}), TPaketFehler);
-    EXPECT_THROW(PaketAlsXml({{Text("A")}, {}, {Zeile({std::string("a\0b", 3)})}}), TPaketFehler);
-}
+INSTANTIATE_TEST_SUITE_P(
+    PaketXml, NichtAlsText,
+    ::testing::Values(
+        TSchreibfehlerFall{"Spalte ohne Typ der Textform",
+                           {{{"ROH", 3, 0x03, 0, {}}}, {}, {}},
+                           TPaketFehlerArt::FeldNichtAlsText,
+                           "ROH"},
+        TSchreibfehlerFall{"Text mit Byte 0",
+                           {{Text("A")}, {}, {Zeile({std::string("a\0b", 3)})}},
+                           TPaketFehlerArt::XmlByteNull,
+                           "A"},
+        TSchreibfehlerFall{"Eigenschaft mit Byte 0",
+                           {{}, {TextEigenschaft("AUTOR", std::string("a\0b", 3))}, {}},
+                           TPaketFehlerArt::XmlByteNull,
+                           "AUTOR"},
+        TSchreibfehlerFall{"Gleitkomma-Eigenschaft",
+                           {{}, {{"GLEIT", 8, Feldart::Float, std::vector<std::uint8_t>(8)}}, {}},
+                           TPaketFehlerArt::EigenschaftNichtAlsText,
+                           "GLEIT"}));
 
 } // namespace

@@ -41,18 +41,16 @@ TEST(ErgebnislisteTest, SpaltenInJederReihenfolgeUndSchreibweiseMitBom) {
 
 class DisqualifikationTest : public testing::TestWithParam<std::string> {};
 
-TEST_P(DisqualifikationTest, IstInDerRanglisteEinStartOhneZeit) {
+// Scoring single rows reads DQ and n.a. as the ranking does, so that one list serves both.
+TEST_P(DisqualifikationTest, IstEinStartOhneZeit) {
     const std::string Liste =
         "Name;Geschlecht;Disziplin;Zeit;Strafpunkte\nAnna;w;0;" + GetParam() + ";2\n";
-    const auto Rangliste = ErsteZeile(Liste, TListenart::Rangliste);
-    ASSERT_TRUE(std::holds_alternative<TStart>(Rangliste)) << std::get<std::string>(Rangliste);
-    EXPECT_NE(std::get<TStart>(Rangliste).Art, RSTabelle::TStartart::Geschwommen);
-    EXPECT_EQ(std::get<TStart>(Rangliste).Punkte(), 0);
-
-    const auto Einzelwertung = ErsteZeile(Liste, TListenart::Einzelwertung);
-    ASSERT_TRUE(std::holds_alternative<std::string>(Einzelwertung));
-    EXPECT_NE(std::get<std::string>(Einzelwertung).find("Zeit „" + GetParam() + "“"),
-              std::string::npos);
+    for (const TListenart Art : {TListenart::Rangliste, TListenart::Einzelwertung}) {
+        const auto Gelesen = ErsteZeile(Liste, Art);
+        ASSERT_TRUE(std::holds_alternative<TStart>(Gelesen)) << std::get<std::string>(Gelesen);
+        EXPECT_NE(std::get<TStart>(Gelesen).Art, RSTabelle::TStartart::Geschwommen);
+        EXPECT_EQ(std::get<TStart>(Gelesen).Punkte(), 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Schreibweisen, DisqualifikationTest,
@@ -88,8 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
         TFehlerFall{"Anna;w;0;0:35,00;10000",
                     "Strafpunkte „10000“ sind keine ganze Zahl von -6 bis 9999"},
         TFehlerFall{"Anna;w;0", "nur 3 Felder, gebraucht werden 4"},
-        TFehlerFall{"Anna;w;0;\"0:35,00", "Anführungszeichen wird bis zum Dateiende nicht "
-                                          "geschlossen"}));
+        TFehlerFall{"Anna;w;0;\"0:35,00\n\n", "Anführungszeichen wird bis zum Dateiende nicht "
+                                              "geschlossen: die Zeilen 2 bis 3 stecken darin"}));
 
 TEST(ErgebnislisteTest, OhneKopfOderNoetigeSpalteIstDieListeUnlesbar) {
     EXPECT_THROW(TErgebnislistenLeser("", TListenart::Rangliste), TErgebnislistenFehler);

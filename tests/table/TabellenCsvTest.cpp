@@ -1,10 +1,14 @@
 #include "table/TabellenCsv.h"
 
+#include "paket/Textkodierung.h"
 #include "table/EingebauteTabelle.h"
+#include "table/Tabellendatei.h"
 #include "tests/table/Seitendatei.h"
 
-#include <gmock/gmock.h>
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace TabellenTest {
 namespace {
@@ -13,7 +17,10 @@ using RSPaket::TPaket;
 using RSPaket::TWert;
 using RSTabelle::TabellenCsvLesen;
 using RSTabelle::TabellenCsvSchreiben;
+using RSTabelle::TTabellenCsvAngaben;
 using RSTabelle::TTabellenCsvFehler;
+using RSTabelle::TTabellenCsvFehlerArt;
+using RSTabelle::TTabellenCsvOrt;
 
 const std::string Kopf =
     "JAHR,KATEGORIE,OPTIONEN,SORTNR,AK,NAME,METHODE,FORMEL,VARW1,VARM1,VARW2,VARM2,QUELLE";
@@ -29,6 +36,24 @@ std::vector<std::uint8_t> Bytes(const TPaket& Paket) {
 std::string Ersetzt(std::string Text, char Alt, char Neu) {
     std::ranges::replace(Text, Alt, Neu);
     return Text;
+}
+
+// The CSV fault that Aktion throws; empty when it throws none.
+std::optional<TTabellenCsvFehler> CsvFehlerVon(const std::function<void()>& Aktion) {
+    try {
+        Aktion();
+    } catch (const TTabellenCsvFehler& Fehler) {
+        return Fehler;
+    }
+    return std::nullopt;
+}
+
+void AngabenVergleichen(const TTabellenCsvAngaben& Ist, const TTabellenCsvAngaben& Soll,
+                        const std::string& Fall) {
+    EXPECT_EQ(Ist.Text, Soll.Text) << Fall;
+    EXPECT_EQ(Ist.Tabellenspalte, Soll.Tabellenspalte) << Fall;
+    EXPECT_EQ(Ist.Anzahl, Soll.Anzahl) << Fall;
+    EXPECT_EQ(Ist.Grenze, Soll.Grenze) << Fall;
 }
 
 TEST(TabellenCsvLesen, FuelltDieTabellenspaltenMitVorgabenFuerFehlendeSpalten) {
@@ -78,6 +103,12 @@ TEST(TabellenCsvLesen, SchreibweisenDerselbenTabelleErgebenDasselbePaket) {
         {"Anführungszeichen", Zitiert},
         {"ausdrückliche Spalten",
          "ID,VARW9," + Kopf + "\n1,0," + Zeile1 + "\n2,0.0," + Zeile2 + "\n"},
+        // What spreadsheets save: "CSV (Macintosh)", "CSV (Trennzeichen-getrennt)" of a German
+        // Windows, "Unicode-Text".
+        {"CR", Ersetzt(Grundform, '\n', '\r')},
+        {"Windows-1252", *RSPaket::Utf8ZuWindows1252(Grundform)},
+        {"UTF-16 mit Tabs",
+         "\xFF\xFE" + RSPaket::Utf8ZuUtf16Bytes(Ersetzt(Grundform, ',', '\t'), false)},
     };
     const std::vector<std::uint8_t> Soll = Bytes(TabellenCsvLesen(Grundform));
     for (const auto& [Form, Csv] : Formen) {
@@ -128,54 +159,225 @@ TEST(TabellenCsvLesen, ZitierteTexteUndDezimalzahlenMitPunktOderKomma) {
 struct TFehlerFall {
     std::string Beschreibung;
     std::string Csv;
-    std::string Ort; // line and column the message must name
+    TTabellenCsvFehlerArt Art;
+    std::size_t Zeile;
+    std::string Spalte;
+    TTabellenCsvAngaben Angaben{};
 };
 
-TEST(TabellenCsvLesen, FehlerNennenZeileUndSpalte) {
+TEST(TabellenCsvLesen, FehlerNennenArtZeileUndSpalte) {
+    using enum TTabellenCsvFehlerArt;
     const std::string Anfang = Kopf + "\n" + Zeile1 + "\n";
     const std::string Rest = ",<quadratisch-lineare Berechnungsformel>,3190,3052,0,0,x";
     const std::vector<TFehlerFall> Faelle{
-        {"keine ganze Zahl", Anfang + "20x4,RW,0,1,AK 12,N,1" + Rest,
-         "Zeile 3, Spalte JAHR: '20x4'"},
-        {"Dezimalzahl als ganze Zahl", Anfang + "2014,RW,0,1.5,AK 12,N,1" + Rest,
-         "Zeile 3, Spalte SORTNR:"},
-        {"zu groß für 16 Bit", Anfang + "2014,RW,0,1,AK 12,N,40000" + Rest,
-         "Zeile 3, Spalte METHODE:"},
-        {"keine Zahl", Anfang + "2014,RW,0,1,AK 12,N,1,F,31.90.5,3052,0,0,x",
-         "Zeile 3, Spalte VARW1:"},
-        {"Exponent", Anfang + "2014,RW,1e3,1,AK 12,N,1" + Rest, "Zeile 3, Spalte OPTIONEN:"},
-        {"Text zu lang", Anfang + "2014,RW,0,1," + std::string(31, 'A') + ",N,1" + Rest,
-         "Zeile 3, Spalte AK: Der Text ist 31 Bytes lang, erlaubt sind 30"},
+        {"keine ganze Zahl",
+         Anfang + "20x4,RW,0,1,AK 12,N,1" + Rest,
+         KeineGanzeZahl,
+         3,
+         "JAHR",
+         {.Text = "20x4"}},
+        {"Dezimalzahl als ganze Zahl",
+         Anfang + "2014,RW,0,1.5,AK 12,N,1" + Rest,
+         KeineGanzeZahl,
+         3,
+         "SORTNR",
+         {.Text = "1.5"}},
+        {"zu groß für 16 Bit",
+         Anfang + "2014,RW,0,1,AK 12,N, 40000 " + Rest,
+         GanzzahlAusserhalb,
+         3,
+         "METHODE",
+         {.Text = "40000"}},
+        {"keine Zahl",
+         Anfang + "2014,RW,0,1,AK 12,N,1,F,31.90.5,3052,0,0,x",
+         KeineZahl,
+         3,
+         "VARW1",
+         {.Text = "31.90.5"}},
+        {"Exponent",
+         Anfang + "2014,RW,1e3,1,AK 12,N,1" + Rest,
+         KeineZahl,
+         3,
+         "OPTIONEN",
+         {.Text = "1e3"}},
+        {"zu groß für eine Zahl",
+         Anfang + "2014,RW," + std::string(400, '9') + ",1,AK 12,N,1" + Rest,
+         ZahlZuGross,
+         3,
+         "OPTIONEN",
+         {.Text = std::string(400, '9')}},
+        {"Text zu lang",
+         Anfang + "2014,RW,0,1," + std::string(31, 'A') + ",N,1" + Rest,
+         TextZuLang,
+         3,
+         "AK",
+         {.Anzahl = 31, .Grenze = 30}},
         {"Zeichen ohne Windows-1252-Form", Anfang + "2014,RW,0,1,AK 12,Ω,1" + Rest,
-         "Zeile 3, Spalte NAME:"},
-        {"kein UTF-8",
-         Anfang +
-             "2014,RW,0,1,AK 12,R\xFC"
-             "cken,1" +
-             Rest,
-         "Zeile 3, Spalte NAME:"},
-        {"Feld fehlt", Anfang + "2014,RW,0,1,AK 12,N,1,F,3190,3052", "Zeile 3, Spalte VARW2:"},
-        {"zu viele Felder", Anfang + "2014,RW,0,1,AK 12,N,1" + Rest + ",y", "Zeile 3:"},
+         TextNichtWindows1252, 3, "NAME"},
+        {"Feld fehlt",
+         Anfang + "2014,RW,0,1,AK 12,N,1,F,3190,3052",
+         FeldFehlt,
+         3,
+         "VARW2",
+         {.Anzahl = 10, .Grenze = 13}},
+        {"zu viele Felder",
+         Anfang + "2014,RW,0,1,AK 12,N,1" + Rest + ",y",
+         ZuVieleFelder,
+         3,
+         "",
+         {.Anzahl = 14, .Grenze = 13}},
+        {"mehr Felder, als gelesen werden",
+         Anfang + std::string(5000, ','),
+         FelderUeberHoechstzahl,
+         3,
+         "",
+         {.Anzahl = 5001}},
         {"offenes Anführungszeichen", Anfang + "2014,RW,0,1,AK 12,\"N,1" + Rest,
-         "Zeile 3, Spalte NAME:"},
+         AnfuehrungszeichenOffen, 3, "NAME"},
+        {"offenes Anführungszeichen hinter dem Kopf",
+         Anfang + "2014,RW,0,1,AK 12,N,1" + Rest + ",\"y", AnfuehrungszeichenOffen, 3, "14"},
         {"Text nach dem Anführungszeichen", Anfang + "\n2014,RW,0,1,\"AK\" 12,N,1" + Rest,
-         "Zeile 4, Spalte AK:"},
-        {"Zeilenumbruch im Zitat zählt mit", Anfang + "2014,RW,0,1,\"AK\n12\",N,x" + Rest,
-         "Zeile 4, Spalte METHODE:"},
+         TextNachAnfuehrungszeichen, 4, "AK"},
+        {"Zeilenumbruch im Zitat zählt mit",
+         Anfang + "2014,RW,0,1,\"AK\n12\",N,x" + Rest,
+         KeineGanzeZahl,
+         4,
+         "METHODE",
+         {.Text = "x"}},
         {"Pflichtspalte fehlt",
          "JAHR,KATEGORIE,OPTIONEN,SORTNR,AK,NAME,METHODE,FORMEL,VARW1,VARM1,VARW2\n",
-         "Zeile 1: Die Pflichtspalte 'VARM2' fehlt"},
-        {"Spalte doppelt", Kopf + ",Jahr\n", "Zeile 1, Spalte Jahr:"},
-        {"leer", "", "Die Tabelle ist leer"},
+         PflichtspalteFehlt,
+         1,
+         "",
+         {.Tabellenspalte = "VARM2"}},
+        {"Pflichtspalte fehlt im Kopf nach Leerzeilen",
+         "\n\nJAHR;NAME\n",
+         PflichtspalteFehlt,
+         3,
+         "",
+         {.Tabellenspalte = "SORTNR"}},
+        {"Spalte doppelt", Kopf + ",Jahr\n", SpalteDoppelt, 1, "Jahr"},
+        {"Text nach dem Anführungszeichen im Kopf", "JAHR,\"NA\"ME\n", TextNachAnfuehrungszeichen,
+         1, "2"},
+        {"leer", "", KopfzeileFehlt, 0, ""},
+        {"nur Leerzeilen", "\r\n\n", KopfzeileFehlt, 0, ""},
     };
     for (const TFehlerFall& Fall : Faelle) {
-        try {
-            TabellenCsvLesen(Fall.Csv);
-            ADD_FAILURE() << Fall.Beschreibung << ": kein Fehler";
-        } catch (const TTabellenCsvFehler& Fehler) {
-            EXPECT_THAT(Fehler.what(), testing::StartsWith(Fall.Ort)) << Fall.Beschreibung;
-        }
+        const auto Fehler = CsvFehlerVon([&Fall] { TabellenCsvLesen(Fall.Csv); });
+        ASSERT_TRUE(Fehler) << Fall.Beschreibung;
+        EXPECT_EQ(Fehler->Art(), Fall.Art) << Fall.Beschreibung;
+        EXPECT_EQ(Fehler->Zeile(), Fall.Zeile) << Fall.Beschreibung;
+        EXPECT_EQ(Fehler->Spalte(), Fall.Spalte) << Fall.Beschreibung;
+        EXPECT_EQ(Fehler->Quelle(), "") << Fall.Beschreibung;
+        AngabenVergleichen(Fehler->Angaben(), Fall.Angaben, Fall.Beschreibung);
     }
+}
+
+class Tabellenquelle : public TOrdnerTest {};
+
+// The table file's build names the source a fault lies in, at the place the source's own
+// reading found it.
+TEST_F(Tabellenquelle, FehlerNennenDieQuelle) {
+    const auto Gut = Ordner / "gut.csv";
+    const auto Kaputt = Ordner / "kaputt.csv";
+    DateiSchreiben(Gut, Kopf + "\n" + Zeile1 + "\n");
+    DateiSchreiben(Kaputt, Kopf + "\n" + Zeile2 + "\n" + Ersetzt(Zeile1, '3', 'x') + "\n");
+    const std::vector<std::filesystem::path> Quellen{Gut, Kaputt};
+
+    const auto Fehler = CsvFehlerVon([&Quellen] { RSTabelle::TabellenquellenLesen(Quellen); });
+
+    ASSERT_TRUE(Fehler);
+    EXPECT_EQ(Fehler->Art(), TTabellenCsvFehlerArt::KeineZahl);
+    EXPECT_EQ(Fehler->Zeile(), 3U);
+    EXPECT_EQ(Fehler->Spalte(), "VARW1");
+    EXPECT_EQ(Fehler->Quelle(), Kaputt.string());
+    EXPECT_EQ(Fehler->Angaben().Text, "x190");
+}
+
+struct TWortlaut {
+    TTabellenCsvFehlerArt Art;
+    TTabellenCsvOrt Ort;
+    TTabellenCsvAngaben Angaben;
+    std::string Meldung;
+};
+
+class Wortlaut : public ::testing::TestWithParam<TWortlaut> {};
+
+TEST_P(Wortlaut, JederArt) {
+    const TWortlaut& Fall = GetParam();
+    EXPECT_EQ(RSTabelle::TabellenCsvFehlermeldung(Fall.Art, Fall.Ort, Fall.Angaben), Fall.Meldung);
+    const TTabellenCsvFehler Fehler(Fall.Art, Fall.Ort, Fall.Angaben);
+    EXPECT_EQ(Fehler.what(), Fall.Meldung);
+    EXPECT_EQ(Fehler.InQuelle("quelle.csv").what(), "quelle.csv: " + Fall.Meldung);
+}
+
+// The table of every kind's message, in the order of the kinds.
+const std::vector<TWortlaut> Wortlaute = [] {
+    using enum TTabellenCsvFehlerArt;
+    return std::vector<TWortlaut>{
+        {KopfzeileFehlt, {}, {}, "Die Tabelle ist leer: Es fehlt die Kopfzeile"},
+        {SpalteDoppelt, {1, "Jahr"}, {}, "Zeile 1, Spalte Jahr: Die Spalte steht doppelt im Kopf"},
+        {PflichtspalteFehlt,
+         {.Zeile = 1},
+         {.Tabellenspalte = "VARM2"},
+         "Zeile 1: Die Pflichtspalte 'VARM2' fehlt im Kopf"},
+        {FeldFehlt,
+         {3, "VARW2"},
+         {.Anzahl = 10, .Grenze = 13},
+         "Zeile 3, Spalte VARW2: Das Feld fehlt; die Zeile hat 10 Felder, der Kopf 13"},
+        {ZuVieleFelder,
+         {.Zeile = 3},
+         {.Anzahl = 14, .Grenze = 13},
+         "Zeile 3: Zu viele Felder; die Zeile hat 14 Felder, der Kopf 13"},
+        {FelderUeberHoechstzahl,
+         {.Zeile = 3},
+         {.Anzahl = 5001},
+         "Zeile 3: Zu viele Felder; die Zeile hat 5001 Felder"},
+        {TextNachAnfuehrungszeichen,
+         {4, "AK"},
+         {},
+         "Zeile 4, Spalte AK: Nach dem schließenden Anführungszeichen folgt weiterer Text"},
+        {AnfuehrungszeichenOffen,
+         {3, "14"},
+         {},
+         "Zeile 3, Spalte 14: Das Anführungszeichen wird nicht geschlossen"},
+        {KeineGanzeZahl,
+         {3, "JAHR"},
+         {.Text = "20x4"},
+         "Zeile 3, Spalte JAHR: '20x4' ist keine ganze Zahl"},
+        {GanzzahlAusserhalb,
+         {3, "METHODE"},
+         {.Text = "-40000"},
+         "Zeile 3, Spalte METHODE: -40000 liegt nicht zwischen -32768 und 32767"},
+        {KeineZahl, {3, "VARW1"}, {.Text = "1e3"}, "Zeile 3, Spalte VARW1: '1e3' ist keine Zahl"},
+        {ZahlZuGross,
+         {3, "VARW1"},
+         {.Text = "9" + std::string(400, '0')},
+         "Zeile 3, Spalte VARW1: 9" + std::string(400, '0') + " ist als Zahl zu groß"},
+        {TextNichtWindows1252,
+         {3, "NAME"},
+         {},
+         "Zeile 3, Spalte NAME: Der Text ist kein gültiges UTF-8 oder enthält ein Zeichen, das es "
+         "in Windows-1252 nicht gibt"},
+        {TextZuLang,
+         {3, "AK"},
+         {.Anzahl = 31, .Grenze = 30},
+         "Zeile 3, Spalte AK: Der Text ist 31 Bytes lang, erlaubt sind 30"},
+        {SpalteFehltImPaket, {}, {.Tabellenspalte = "VARM9"}, "Dem Paket fehlt die Spalte 'VARM9'"},
+    };
+}();
+
+INSTANTIATE_TEST_SUITE_P(TabellenCsvFehler, Wortlaut, ::testing::ValuesIn(Wortlaute));
+
+// The kinds are numbered from 0 on: the first number past the table must be no kind, or a kind
+// has been added without its wording here.
+TEST(TabellenCsvFehler, DieTabelleHatJedeArt) {
+    for (std::size_t I = 0; I < Wortlaute.size(); ++I) {
+        EXPECT_EQ(static_cast<std::size_t>(Wortlaute[I].Art), I) << Wortlaute[I].Meldung;
+    }
+    const auto Dahinter = static_cast<TTabellenCsvFehlerArt>(Wortlaute.size());
+    EXPECT_EQ(RSTabelle::TabellenCsvFehlermeldung(Dahinter, {}, {}),
+              "Die Tabelle lässt sich nicht lesen");
 }
 
 TEST(TabellenCsvSchreiben, AktuelleZeilenMitAllen27SpaltenUndZitatenWoNoetig) {
@@ -202,7 +404,12 @@ TEST(TabellenCsvSchreiben, PaketOhneEineGelesenSpalteWirdAbgelehnt) {
     TPaket Paket = BeispielPaket(1);
     SpalteEntfernen(Paket, "VARM9");
 
-    EXPECT_THROW(TabellenCsvSchreiben(Paket), TTabellenCsvFehler);
+    const auto Fehler = CsvFehlerVon([&Paket] { TabellenCsvSchreiben(Paket); });
+
+    ASSERT_TRUE(Fehler);
+    EXPECT_EQ(Fehler->Art(), TTabellenCsvFehlerArt::SpalteFehltImPaket);
+    EXPECT_EQ(Fehler->Angaben().Tabellenspalte, "VARM9");
+    EXPECT_EQ(Fehler->Zeile(), 0U);
 }
 
 TEST(TabellenCsv, EingebautesPaketUeberstehtAusgabeUndEinlesenBytegleich) {

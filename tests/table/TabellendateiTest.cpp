@@ -1,4 +1,5 @@
-// The table file for 1988 to 2026 that the build generates for the installed programs.
+// The table file of all years in the sources that the build generates for the installed programs.
+#include "Tabellenquellen.h"
 #include "paket/Dateiinhalt.h"
 #include "paket/Paket.h"
 #include "paket/Textkodierung.h"
@@ -13,7 +14,6 @@
 #include <iterator>
 #include <set>
 #include <span>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,23 +24,13 @@ using RSBerechnung::TDisziplinenListe;
 
 const std::filesystem::path Tabellendatei = TESSARO_TABELLENDATEI;
 
-// The sources of the table file, as the build names them.
-std::vector<std::filesystem::path> Quellen() {
-    std::vector<std::filesystem::path> Ergebnis;
-    std::istringstream Liste(TESSARO_TABELLENQUELLEN);
-    for (std::string Quelle; std::getline(Liste, Quelle, '|');) {
-        Ergebnis.emplace_back(Quelle);
-    }
-    return Ergebnis;
-}
-
 // The columns of the table in the sources, in their order; further columns tell the provenance.
 constexpr std::size_t Tabellenfelder = 12;
 
 // The data rows of every source, each cut to the table's columns.
 std::vector<std::vector<std::string>> Quellzeilen() {
     std::vector<std::vector<std::string>> Zeilen;
-    for (const std::filesystem::path& Quelle : Quellen()) {
+    for (const std::filesystem::path& Quelle : RSTabelleTest::Tabellenquellen().Dateien) {
         const RSPaket::TDateiinhalt Inhalt(Quelle, std::size_t{8} << 20);
         RSTabelle::TCsvLeser Leser(Inhalt.Text(), ',');
         RSTabelle::TCsvDatensatz Datensatz;
@@ -75,6 +65,7 @@ TEST(Tabellendatei, HaeltDieZeilenBeiderQuellenInFensterreihenfolge) {
     RSTabelle::DisziplinenLaden(Liste, Tabellendatei, {});
     std::vector<std::vector<std::string>> Soll = Quellzeilen();
 
+    ASSERT_EQ(Soll.size(), RSTabelleTest::Tabellenquellen().Zeilen);
     ASSERT_EQ(static_cast<std::size_t>(Liste.Count()), Soll.size());
     std::vector<std::vector<std::string>> Ist;
     for (int Index = 0; Index < Liste.Count(); ++Index) {
@@ -102,7 +93,7 @@ std::vector<std::uint8_t> Dateiinhalt() {
 TEST(Tabellendatei, JedeZeileAktuellMitEigenerId) {
     const RSPaket::TPaket Paket = RSPaket::PaketLesen(Dateiinhalt());
 
-    ASSERT_EQ(Paket.Zeilen.size(), Quellzeilen().size());
+    ASSERT_EQ(Paket.Zeilen.size(), RSTabelleTest::Tabellenquellen().Zeilen);
     ASSERT_EQ(Paket.Spalten.front().Name, "ID");
     std::set<double> Ids;
     for (const RSPaket::TZeile& Zeile : Paket.Zeilen) {
@@ -122,11 +113,18 @@ const TDisziplinenListe& Sortiert() {
     return Liste;
 }
 
-TEST(Tabellendatei, ImFensterZuerst2026DieEingebauteTabelleBeginntMit2014) {
-    ASSERT_EQ(static_cast<std::size_t>(Sortiert().Count()), Quellzeilen().size());
-    EXPECT_EQ(Sortiert().Items(0).BezeichnungLang(), u"RW2026 -E- AK 12 * 50m Hindernisschwimmen");
-    EXPECT_EQ(Sortiert().Items(Sortiert().Count() - 1).BezeichnungLang(),
-              u"RW1988 -M- 3x50m Rettungsstaffel");
+// The newest year of the sources first, the oldest last, each year's disciplines as the sources'
+// own in the window's order.
+TEST(Tabellendatei, ImFensterZuerstDasNeuesteJahrDieEingebauteTabelleBeginntMit2014) {
+    const RSTabelleTest::TTabellenquellen& Quellen = RSTabelleTest::Tabellenquellen();
+    const int Letzte = Sortiert().Count() - 1;
+    ASSERT_EQ(Letzte, Quellen.Disziplinen.Count() - 1);
+    EXPECT_EQ(Sortiert().Items(0).Jahr(), Quellen.NeuestesJahr);
+    EXPECT_EQ(Sortiert().Items(Letzte).Jahr(), Quellen.AeltestesJahr);
+    EXPECT_EQ(Sortiert().Items(0).BezeichnungLang(),
+              Quellen.Disziplinen.Items(0).BezeichnungLang());
+    EXPECT_EQ(Sortiert().Items(Letzte).BezeichnungLang(),
+              Quellen.Disziplinen.Items(Letzte).BezeichnungLang());
     const TDisziplinenListe Eingebaut = RSTabelle::DisziplinenLadenSortiert({});
     ASSERT_EQ(Eingebaut.Count(), 754);
     EXPECT_EQ(Eingebaut.Items(0).BezeichnungLang(), u"RW2014 -E- AK 12 * 50m Hindernisschwimmen");

@@ -53,7 +53,7 @@ TEST(Seitendatei, FehlerboxUeberDemFenster) {
     ASSERT_NE(Box, nullptr);
     EXPECT_TRUE(Fenster.isVisible());
     EXPECT_EQ(Box->icon(), QMessageBox::Critical);
-    EXPECT_EQ(Box->windowTitle(), QStringLiteral("Tessaro - Rettungssport Punkteberechnung"));
+    EXPECT_EQ(Box->windowTitle(), QStringLiteral("Rettungssport Punkteberechnung"));
     EXPECT_EQ(
         Box->text(),
         QStringLiteral("ClientDataSet1: Operation bei geschlossener Datenmenge nicht ausführbar"));

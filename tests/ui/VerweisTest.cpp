@@ -1,6 +1,7 @@
 // Started through a link in another folder (see CMakeLists.txt), as the installed program is from
 // bin/: the window reads the table file beside its real executable, never the one beside the link.
 #include "Fenster.h"
+#include "Tabellenquellen.h"
 #include "table/DisziplinenLaden.h"
 
 #include <QComboBox>
@@ -52,8 +53,10 @@ TEST(StartUeberVerweis, TabellendateiNebenDemEchtenProgramm) {
 
     EXPECT_EQ(Fenster.findChild<QMessageBox*>(), nullptr);
     const auto* Auswahl = Steuerelement<QComboBox>(Fenster, "DisziplinenAuswahl");
-    EXPECT_EQ(Auswahl->count(), 2118);
-    EXPECT_EQ(Auswahl->currentText(), QStringLiteral("RW2026 -E- AK 12 * 50m Hindernisschwimmen"));
+    const RSTabelleTest::TTabellenquellen& Quellen = RSTabelleTest::Tabellenquellen();
+    EXPECT_EQ(static_cast<std::size_t>(Auswahl->count()), Quellen.Zeilen);
+    EXPECT_EQ(Auswahl->currentText(),
+              QString::fromStdU16String(Quellen.Disziplinen.Items(0).BezeichnungLang()));
 }
 
 } // namespace

@@ -15,6 +15,20 @@ const TELEFON = { width: 360, height: 740 };
 const SCHREIBTISCH = { width: 1366, height: 768 };
 const HINDERNIS = 'RW2014 -E- AK 12 * 50m Hindernisschwimmen';
 
+// The table's oldest and newest year as its CSV sources hold them (JAHR is their first column),
+// so that a new year needs no edit here.
+async function tabellenjahre() {
+  const jahre = [];
+  for (const quelle of process.env.TESSARO_TABELLENQUELLEN.split(path.delimiter)) {
+    const [kopf, ...zeilen] = (await readFile(quelle, 'utf8')).split(/\r?\n/).filter((z) => z !== '');
+    assert.match(kopf, /^JAHR,/);
+    jahre.push(...zeilen.map((z) => Number(z.slice(0, z.indexOf(',')))));
+  }
+  return { aeltestes: Math.min(...jahre), neuestes: Math.max(...jahre) };
+}
+const JAHRE = await tabellenjahre();
+const TABELLE_JAHRE = `Wertungstabellen ${JAHRE.aeltestes}–${JAHRE.neuestes}`;
+
 let browser;
 let server;
 
@@ -64,10 +78,10 @@ test('Punkte, Strafpunkte, Mehrkampf und offline auf dem Telefon', async (t) => 
   const eigenerServer = await serverStarten(SEITE);
   t.after(eigenerServer.schliessen);
   const seite = await oeffnen(t, { adresse: eigenerServer.adresse });
-  // The table reaches 2026, and the newest year comes first.
-  assert.equal(await seite.inputValue('#jahr'), '2026');
-  assert.equal(await seite.textContent('#jahr option:last-child'), '1988');
-  assert.match(await seite.textContent('#tabelle-stand'), /^Wertungstabellen 1988–2026, Stand \d\d\.\d\d\.\d{4}$/);
+  // The table reaches the sources' newest year, which comes first.
+  assert.equal(await seite.inputValue('#jahr'), String(JAHRE.neuestes));
+  assert.equal(await seite.textContent('#jahr option:last-child'), String(JAHRE.aeltestes));
+  assert.match(await seite.textContent('#tabelle-stand'), new RegExp(`^${TABELLE_JAHRE}, Stand \\d\\d\\.\\d\\d\\.\\d{4}$`));
   await hindernisWaehlen(seite);
 
   await seite.fill('#zeit', '0:35,00');
@@ -343,7 +357,7 @@ test('eine neue Tabellendatei auf dem Server erreicht wiederkehrende Besucher', 
   // Installing the worker downloads nothing that the page had already fetched.
   const doppelt = [...vollstaendigeAntworten(kopie.protokoll)].filter(([, anzahl]) => anzahl > 1);
   assert.deepEqual(doppelt, []);
-  assert.match(await seite.textContent('#tabelle-stand'), /^Wertungstabellen 1988–2026/);
+  assert.ok((await seite.textContent('#tabelle-stand')).startsWith(TABELLE_JAHRE));
 
   await copyFile(process.env.TESSARO_PRUEFTABELLE, path.join(ordner, 'tessaro.cds'));
   // The next visit still starts from the kept table, finds the new one and offers it.
