@@ -6,6 +6,7 @@
 #include "scoring/Strafpunkte.h"
 #include "table/Eingabe.h"
 
+#include <charconv>
 #include <iostream>
 #include <map>
 #include <variant>
@@ -40,6 +41,27 @@ std::string Parsermeldung(std::string_view Meldung) {
     }
     return RSPaket::SteuerzeichenMaskiert(Meldung.substr(0, Ende)) + "…";
 }
+
+// Rewrites a decimal integer as the parser's conversion reads it unchanged: without a plus sign
+// and leading zeros.
+const CLI::Validator Dezimal(
+    [](std::string& Wert) {
+        const bool Plus = Wert.starts_with('+');
+        const std::string_view Ziffern = std::string_view(Wert).substr(Plus ? 1 : 0);
+        long long Zahl = 0;
+        const auto [Ende, Fehler] =
+            std::from_chars(Ziffern.data(), Ziffern.data() + Ziffern.size(), Zahl);
+        const bool Vollstaendig = !Ziffern.empty() && Ende == Ziffern.data() + Ziffern.size();
+        if (!Vollstaendig || (Plus && Ziffern.front() == '-')) {
+            return RSPaket::Angefuehrt(Wert) + " ist keine ganze Zahl in Dezimalziffern";
+        }
+        if (Fehler == std::errc::result_out_of_range) {
+            return RSPaket::Angefuehrt(Wert) + " ist zu groß";
+        }
+        Wert = std::to_string(Zahl);
+        return std::string();
+    },
+    "");
 
 } // namespace
 
@@ -82,6 +104,17 @@ CLI::App* BefehlAnlegen(CLI::App& Eltern, const std::string& Name,
 
 CLI::Validator Bereich(std::int32_t Minimum, std::int32_t Maximum) {
     return CLI::Range(Minimum, Maximum).description("");
+}
+
+CLI::Option* GanzzahlOptionAnlegen(CLI::App& Befehl, const std::string& Name, std::int32_t& Ziel,
+                                   const std::string& Beschreibung) {
+    return Befehl.add_option(Name, Ziel, Beschreibung)->transform(Dezimal);
+}
+
+CLI::Option* GanzzahlOptionAnlegen(CLI::App& Befehl, const std::string& Name,
+                                   std::optional<std::int32_t>& Ziel,
+                                   const std::string& Beschreibung) {
+    return Befehl.add_option(Name, Ziel, Beschreibung)->transform(Dezimal);
 }
 
 CLI::Option* DisziplinArgumentAnlegen(CLI::App& Befehl, std::string& Disziplin) {

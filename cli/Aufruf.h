@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace RSKommandozeile {
@@ -19,6 +20,15 @@ CLI::App* BefehlAnlegen(CLI::App& Eltern, const std::string& Name, const std::st
 
 // Range check whose bounds the option's own German description states.
 CLI::Validator Bereich(std::int32_t Minimum, std::int32_t Maximum);
+
+// An integer option read in decimal only, as result lists read numbers: "010" is ten and
+// "0x10" an error, where the parser on its own reads C literals (octal, hexadecimal). Checks
+// that the caller adds see the decimal value.
+CLI::Option* GanzzahlOptionAnlegen(CLI::App& Befehl, const std::string& Name, std::int32_t& Ziel,
+                                   const std::string& Beschreibung);
+CLI::Option* GanzzahlOptionAnlegen(CLI::App& Befehl, const std::string& Name,
+                                   std::optional<std::int32_t>& Ziel,
+                                   const std::string& Beschreibung);
 
 // DISZIPLIN, required unless the caller relaxes the returned option: long name or the number that
 // "disziplinen" lists.

@@ -30,7 +30,8 @@ void DisziplinenBefehlAnlegen(CLI::App& App) {
                       "„NR<Tab>Bezeichnung“; die NR (ab 0) gilt auch bei Filtern weiter für "
                       "punkte, zeit und punktetabelle.");
     TabellenOptionAnlegen(*Befehl, Optionen->Tabelle);
-    Befehl->add_option("--jahr", Optionen->Jahr, "Nur Disziplinen dieses Jahres")->type_name("J");
+    GanzzahlOptionAnlegen(*Befehl, "--jahr", Optionen->Jahr, "Nur Disziplinen dieses Jahres")
+        ->type_name("J");
     Befehl->add_option("--suche", Optionen->Suche,
                        "Nur Bezeichnungen, die TEXT enthalten (Groß-/Kleinschreibung egal)");
     Befehl->add_flag("--json", Optionen->Json,
@@ -84,9 +85,8 @@ void PunktetabelleBefehlAnlegen(CLI::App& App) {
         "und --altersklasse für alle Disziplinen einer Altersklasse");
     CLI::Option* Disziplin = DisziplinArgumentAnlegen(*Befehl, Optionen->Disziplin);
     Disziplin->required(false);
-    CLI::Option* Jahr = Befehl
-                            ->add_option("--jahr", Optionen->Jahr,
-                                         "Alle Disziplinen dieses Jahres (statt DISZIPLIN)")
+    CLI::Option* Jahr = GanzzahlOptionAnlegen(*Befehl, "--jahr", Optionen->Jahr,
+                                              "Alle Disziplinen dieses Jahres (statt DISZIPLIN)")
                             ->type_name("J")
                             ->excludes(Disziplin);
     Befehl
@@ -136,23 +136,20 @@ void FormelBefehlAnlegen(CLI::App& App) {
         App, "formel",
         "Rechnet eine Formel mit eigenen Werten (für Frauen und Männer gleich) und gibt "
         "die Punkte in Hundertsteln aus, z. B. 100000 für 1000,00 Punkte");
-    Befehl
-        ->add_option("--methode", Optionen->Methode,
-                     "Berechnungsart: 0 ohne Formel, 1 quadratisch-linear, 2 linear, "
-                     "3 nach Platz, 4 Deutschlandpokal; andere ergeben 0")
+    GanzzahlOptionAnlegen(*Befehl, "--methode", Optionen->Methode,
+                          "Berechnungsart: 0 ohne Formel, 1 quadratisch-linear, 2 linear, "
+                          "3 nach Platz, 4 Deutschlandpokal; andere ergeben 0")
         ->type_name("M")
         ->required();
-    Befehl
-        ->add_option("--v1", Optionen->V1,
-                     "V1: Rekordzeit in Hundertstelsekunden (Methode 1, 4) oder Ideal-/"
-                     "Maximalpunktzahl in Hundertstelpunkten (Methode 2, 3)")
+    GanzzahlOptionAnlegen(*Befehl, "--v1", Optionen->V1,
+                          "V1: Rekordzeit in Hundertstelsekunden (Methode 1, 4) oder Ideal-/"
+                          "Maximalpunktzahl in Hundertstelpunkten (Methode 2, 3)")
         ->type_name("N")
         ->check(Bereich(-VariablenGrenze, VariablenGrenze))
         ->required();
-    Befehl
-        ->add_option("--v2", Optionen->V2,
-                     "V2: zehnfache Zeitstufe in Hundertstelsekunden (nur Methode 2), "
-                     "0 oder ab 10")
+    GanzzahlOptionAnlegen(*Befehl, "--v2", Optionen->V2,
+                          "V2: zehnfache Zeitstufe in Hundertstelsekunden (nur Methode 2), "
+                          "0 oder ab 10")
         ->type_name("N")
         ->check(Bereich(-VariablenGrenze, VariablenGrenze))
         ->capture_default_str();
@@ -160,15 +157,14 @@ void FormelBefehlAnlegen(CLI::App& App) {
         Befehl->add_option("--zeit", Optionen->Zeit, "Zeit als m:ss,hh oder mm:ss,hh")
             ->type_name("ZEIT");
     CLI::Option* HundertstelOption =
-        Befehl
-            ->add_option("--hundertstel", Optionen->Hundertstel,
-                         "Zeit in Hundertstelsekunden, 0 bis 599999 (statt --zeit)")
+        GanzzahlOptionAnlegen(*Befehl, "--hundertstel", Optionen->Hundertstel,
+                              "Zeit in Hundertstelsekunden, 0 bis 599999 (statt --zeit)")
             ->type_name("T")
             ->check(Bereich(0, RSBerechnung::ZeitMaximum))
             ->excludes(ZeitOption);
     ZeitOption->excludes(HundertstelOption);
     StrafpunkteOptionAnlegen(*Befehl, Optionen->Strafpunkte);
-    Befehl->add_option("--platz", Optionen->Platz, "Platz (nur Methode 3; 1 = Sieger)")
+    GanzzahlOptionAnlegen(*Befehl, "--platz", Optionen->Platz, "Platz (nur Methode 3; 1 = Sieger)")
         ->type_name("N")
         ->check(Bereich(-PlatzGrenze, PlatzGrenze))
         ->capture_default_str();
@@ -224,10 +220,10 @@ void RanglisteBefehlAnlegen(CLI::App& App) {
                      "auf dem Bildschirm nichts")
         ->type_name("DATEI");
     Befehl->add_flag("--json", Optionen->Json, "Rangliste als JSON statt CSV");
-    Befehl
-        ->add_option("--beste", Optionen->Beste,
-                     "So viele beste Disziplinen zählen in jeder Wertung (1 bis 99); ohne Angabe "
-                     "die Anzahl des Regelwerks, wo es keine nennt, alle")
+    GanzzahlOptionAnlegen(
+        *Befehl, "--beste", Optionen->Beste,
+        "So viele beste Disziplinen zählen in jeder Wertung (1 bis 99); ohne Angabe "
+        "die Anzahl des Regelwerks, wo es keine nennt, alle")
         ->type_name("N")
         ->check(Bereich(1, 99));
     Befehl->add_option("--titel", Optionen->Titel, "Titel über der PDF-Rangliste")

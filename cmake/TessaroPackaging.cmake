@@ -1,6 +1,7 @@
 # Debian package of the installed programs: cpack -G DEB in the build folder gives
 # tessaro_<version>_<arch>.deb. Library dependencies come from dpkg-shlibdeps; the Qt plugins
-# loaded at run time (window system, SVG pictures) and the window font are named explicitly.
+# loaded at run time (window system, SVG pictures), the window font and the PDF font (DejaVu Sans
+# Condensed, for Latin, Greek and Cyrillic names) are named explicitly.
 # The version has no Debian revision, so it is a native package: its changelog is
 # usr/share/doc/tessaro/changelog.gz, made from CHANGELOG.md (doc/CMakeLists.txt).
 set(CPACK_GENERATOR DEB)
@@ -15,7 +16,9 @@ Disziplin, Zeit und Strafpunkten sofort die Punkte für Frauen und Männer;
 die Befehlszeile (rspunkte) wertet ganze Ergebnislisten und macht Ranglisten
 daraus (auch als PDF), nennt Zielzeiten, druckt Punktetabellen und pflegt
 die Disziplinentabelle. Beide lesen die Tabellendatei
-/usr/lib/tessaro/tessaro.cds.")
+/usr/lib/tessaro/tessaro.cds: Jugend (AK 12 bis AK 17/18), offene AK und
+Masters (AK 25 bis AK 90, Mannschaften AK 100 bis AK 280+), bis 1999 ohne
+Altersklassen.")
 # The project has no mail address of its own, so the Maintainer field names the project alone;
 # lintian reports that as malformed-contact, the one finding left on purpose. An entry of the
 # changelog must end with an address: it gets one under .invalid, the top-level domain reserved
@@ -27,7 +30,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, qt6-qpa-plugins, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, qt6-qpa-plugins, fonts-liberation, fonts-dejavu-extra")
 include(CPack)
 
 # The package checked the way a distribution checks it. cpack packs what the build installed, so

@@ -1,7 +1,10 @@
 #include "ranking/druck/PdfDruck.h"
 
+#include "paket/Zeichen.h"
 #include "ranking/druck/Seitenplan.h"
 #include "ranking/druck/Tabellensatz.h"
+#include "ranking/druck/Textsatz.h"
+#include "ranking/druck/Zeichenabdeckung.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -83,30 +86,7 @@ QSizeF SeiteInPunkten(QPageLayout::Orientation Lage) {
     return Lage == QPageLayout::Portrait ? Hochkant : Hochkant.transposed();
 }
 
-// Readable before tight; within each, portrait if every table fits, also in a slightly smaller
-// type; else landscape, in ever smaller type until it fits.
-TSatz Setzen(const TDruckdokument& Dokument, QPaintDevice& Geraet) {
-    std::vector<std::pair<QPageLayout::Orientation, double>> Versuche;
-    for (double Grad = Dokument.Schriftgrad; Grad >= Dokument.Schriftgrad - HochkantVerkleinerung;
-         Grad -= SchriftgradSchritt) {
-        Versuche.emplace_back(QPageLayout::Portrait, Grad);
-    }
-    for (double Grad = Dokument.Schriftgrad; Grad >= KleinsterSchriftgrad;
-         Grad -= SchriftgradSchritt) {
-        Versuche.emplace_back(QPageLayout::Landscape, Grad);
-    }
-    for (const TStrenge Strenge : {TStrenge::Lesbar, TStrenge::Knapp}) {
-        for (const auto& [Lage, Grad] : Versuche) {
-            auto Schriften = std::make_unique<TSchriften>(Grad, Geraet);
-            const double Breite = (SeiteInPunkten(Lage).width() - 2 * SeitenrandPt) * Schriften->Pt;
-            if (auto Tabellen = AlleSetzen(Dokument, *Schriften, Breite, Strenge)) {
-                return {std::move(Schriften), Lage, std::move(*Tabellen)};
-            }
-        }
-    }
-    throw std::runtime_error("Die Tabellen haben zu viele Spalten für eine A4-Seite.");
-}
-
+// The parts of a set document: how tall they are and how they are drawn.
 class TZeichner {
 public:
     TZeichner(const TDruckdokument& Dokument, const TSatz& Satz)
@@ -117,24 +97,29 @@ public:
 
     [[nodiscard]] TSeitenmasse Seitenmasse() const {
         return {FText.height(),
-                FDokument.Titel.empty() ? 0
-                                        : FSchriften.Titel.Masse.height() + TitelAbstandPt * FPt,
+                FDokument.Titel.empty() ? 0 : Titelsatz().Hoehe() + TitelAbstandPt * FPt,
                 AbschnittsabstandPt * FPt};
     }
 
     [[nodiscard]] std::vector<TAbschnittsmasse> Abschnittsmasse() const {
         std::vector<TAbschnittsmasse> Masse;
+        const double Abstand = UeberschriftAbstandPt * FPt;
         for (std::size_t Nummer = 0; Nummer < FDokument.Abschnitte.size(); ++Nummer) {
-            const TAbschnitt& Abschnitt = FDokument.Abschnitte[Nummer];
-            const double Ueberschrift =
-                FSchriften.Ueberschrift.Masse.height() + UeberschriftAbstandPt * FPt;
-            Masse.push_back(
-                {Ueberschrift +
-                     (Abschnitt.Hinweis.empty() ? 0.0 : FSchriften.Hinweis.Masse.height()),
-                 Ueberschrift, FSatz.Tabellen[Nummer].KopfHoehe(),
-                 FSatz.Tabellen[Nummer].ZeilenHoehen()});
+            const bool MitHinweis = !FDokument.Abschnitte[Nummer].Hinweis.empty();
+            Masse.push_back({Ueberschriftsatz(Nummer, false).Hoehe() + Abstand +
+                                 (MitHinweis ? Hinweissatz(Nummer).Hoehe() : 0.0),
+                             Ueberschriftsatz(Nummer, true).Hoehe() + Abstand,
+                             FSatz.Tabellen[Nummer].KopfHoehe(),
+                             FSatz.Tabellen[Nummer].ZeilenHoehen()});
         }
         return Masse;
+    }
+
+    // The title wraps and takes at most its part of the first page.
+    [[nodiscard]] TTextsatz Titelsatz() const {
+        const double Raum = FText.height() * KopfanteilHoechstens - TitelAbstandPt * FPt;
+        return {FSchriften.Titel, QString::fromStdString(FDokument.Titel), FText.width(),
+                TTextsatz::ZeilenIn(FSchriften.Titel, Raum)};
     }
 
     void SeiteZeichnen(QPainter& Maler, const TSeite& Seite, std::size_t Nummer,
@@ -142,17 +127,18 @@ public:
         for (const TPlatzierterTeil& Teil : Seite) {
             TeilZeichnen(Maler, Teil);
         }
+        Maler.setFont(FSchriften.Klein.Font);
+        Maler.setPen(Grau);
         if (Nummer > 0) {
-            Maler.setFont(FSchriften.Klein.Font);
-            Maler.setPen(Grau);
+            // The title once more, on one line: the first page has all of it.
             Maler.drawText(QRectF(FText.left(), 0, FText.width(), FText.top() - 6 * FPt),
                            Qt::AlignLeft | Qt::AlignBottom,
-                           QString::fromStdString(FDokument.Titel));
+                           FSchriften.Klein.Masse.elidedText(
+                               QString::fromStdString(FDokument.Titel).simplified(), Qt::ElideRight,
+                               FText.width()));
         }
         const QRectF Fuss(FText.left(), FSeite.height() - SeitenrandPt * FPt, FText.width(),
                           FSchriften.Klein.Masse.height());
-        Maler.setFont(FSchriften.Klein.Font);
-        Maler.setPen(Grau);
         Maler.drawText(Fuss, Qt::AlignLeft | Qt::AlignTop,
                        QString::fromStdString(FDokument.Fussnote));
         Maler.setPen(Qt::black);
@@ -161,23 +147,47 @@ public:
     }
 
 private:
+    // Headings and notes run from the table's left edge to the right edge of the text area.
+    [[nodiscard]] double Textbreite(std::size_t Abschnitt) const {
+        return FText.width() - FSatz.Tabellen[Abschnitt].Einzug();
+    }
+
+    [[nodiscard]] TTextsatz Ueberschriftsatz(std::size_t Abschnitt, bool Fortsetzung) const {
+        return {FSchriften.Ueberschrift,
+                QString::fromStdString(FDokument.Abschnitte[Abschnitt].Ueberschrift +
+                                       (Fortsetzung ? " (Fortsetzung)" : "")),
+                Textbreite(Abschnitt)};
+    }
+
+    [[nodiscard]] TTextsatz Hinweissatz(std::size_t Abschnitt) const {
+        return {FSchriften.Hinweis, QString::fromStdString(FDokument.Abschnitte[Abschnitt].Hinweis),
+                Textbreite(Abschnitt)};
+    }
+
     void TeilZeichnen(QPainter& Maler, const TPlatzierterTeil& Teil) const {
         const QPointF Oben(FText.left(), FText.top() + Teil.Oben);
         switch (Teil.Teil) {
-        case TTeil::Titel:
-            Textzeile(Maler, FSchriften.Titel, Qt::black, Oben, FDokument.Titel);
+        case TTeil::Titel: {
+            const TTextsatz Satz = Titelsatz();
+            Maler.setPen(Qt::black);
+            Satz.Zeichnen(Maler, QRectF(Oben, QSizeF(FText.width(), Satz.Hoehe())), Qt::AlignLeft);
             break;
+        }
         case TTeil::Ueberschrift:
         case TTeil::Fortsetzung: {
-            const TAbschnitt& Abschnitt = FDokument.Abschnitte[Teil.Abschnitt];
-            const QPointF Links(Oben.x() + FSatz.Tabellen[Teil.Abschnitt].Einzug(), Oben.y());
             const bool Fortsetzung = Teil.Teil == TTeil::Fortsetzung;
-            Textzeile(Maler, FSchriften.Ueberschrift, Qt::black, Links,
-                      Abschnitt.Ueberschrift + (Fortsetzung ? " (Fortsetzung)" : ""));
-            if (!Fortsetzung && !Abschnitt.Hinweis.empty()) {
-                Textzeile(Maler, FSchriften.Hinweis, Grau,
-                          Links + QPointF(0, FSchriften.Ueberschrift.Masse.height()),
-                          Abschnitt.Hinweis);
+            const QPointF Links(Oben.x() + FSatz.Tabellen[Teil.Abschnitt].Einzug(), Oben.y());
+            const double Breite = Textbreite(Teil.Abschnitt);
+            const TTextsatz Satz = Ueberschriftsatz(Teil.Abschnitt, Fortsetzung);
+            Maler.setPen(Qt::black);
+            Satz.Zeichnen(Maler, QRectF(Links, QSizeF(Breite, Satz.Hoehe())), Qt::AlignLeft);
+            if (!Fortsetzung && !FDokument.Abschnitte[Teil.Abschnitt].Hinweis.empty()) {
+                const TTextsatz Hinweis = Hinweissatz(Teil.Abschnitt);
+                Maler.setPen(Grau);
+                Hinweis.Zeichnen(
+                    Maler,
+                    QRectF(Links + QPointF(0, Satz.Hoehe()), QSizeF(Breite, Hinweis.Hoehe())),
+                    Qt::AlignLeft);
             }
             break;
         }
@@ -190,14 +200,6 @@ private:
         }
     }
 
-    void Textzeile(QPainter& Maler, const TSchrift& Schrift, const QColor& Farbe, QPointF Oben,
-                   const std::string& Text) const {
-        Maler.setFont(Schrift.Font);
-        Maler.setPen(Farbe);
-        Maler.drawText(QRectF(Oben.x(), Oben.y(), FText.right() - Oben.x(), Schrift.Masse.height()),
-                       Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(Text));
-    }
-
     const TDruckdokument& FDokument;
     const TSatz& FSatz;
     const TSchriften& FSchriften;
@@ -206,9 +208,71 @@ private:
     QRectF FText;
 };
 
+// Readable before tight; within each, portrait if every table fits, also in a slightly smaller
+// type; else landscape, in ever smaller type until it fits. A table whose head leaves its rows
+// too little room does not fit either.
+TSatz Setzen(const TDruckdokument& Dokument, QPaintDevice& Geraet) {
+    std::vector<std::pair<QPageLayout::Orientation, double>> Versuche;
+    for (double Grad = Dokument.Schriftgrad; Grad >= Dokument.Schriftgrad - HochkantVerkleinerung;
+         Grad -= SchriftgradSchritt) {
+        Versuche.emplace_back(QPageLayout::Portrait, Grad);
+    }
+    for (double Grad = Dokument.Schriftgrad; Grad >= KleinsterSchriftgrad;
+         Grad -= SchriftgradSchritt) {
+        Versuche.emplace_back(QPageLayout::Landscape, Grad);
+    }
+    std::optional<std::size_t> ZuHoherKopf;
+    for (const TStrenge Strenge : {TStrenge::Lesbar, TStrenge::Knapp}) {
+        for (const auto& [Lage, Grad] : Versuche) {
+            auto Schriften = std::make_unique<TSchriften>(Grad, Geraet);
+            const double Breite = (SeiteInPunkten(Lage).width() - 2 * SeitenrandPt) * Schriften->Pt;
+            if (auto Tabellen = AlleSetzen(Dokument, *Schriften, Breite, Strenge)) {
+                TSatz Satz{std::move(Schriften), Lage, std::move(*Tabellen)};
+                const TZeichner Zeichner(Dokument, Satz);
+                ZuHoherKopf =
+                    AbschnittOhneZeilenraum(Zeichner.Seitenmasse(), Zeichner.Abschnittsmasse());
+                if (!ZuHoherKopf) {
+                    return Satz;
+                }
+            }
+        }
+    }
+    if (ZuHoherKopf) {
+        throw std::runtime_error(
+            "Überschrift und Kopf der Tabelle " +
+            RSPaket::Angefuehrt(Dokument.Abschnitte[*ZuHoherKopf].Ueberschrift) +
+            " nähmen mehr als eine halbe Seite ein; für ihre Zeilen bliebe kaum Platz.");
+    }
+    throw std::runtime_error("Die Tabellen haben zu viele Spalten für eine A4-Seite.");
+}
+
+// Rows taller than what a page holds below their heading and head are shortened.
+std::vector<TDruckwarnung> ZeilenBegrenzen(const TDruckdokument& Dokument, TSatz& Satz) {
+    std::vector<double> Raeume;
+    {
+        const TZeichner Zeichner(Dokument, Satz);
+        const TSeitenmasse Seite = Zeichner.Seitenmasse();
+        for (const TAbschnittsmasse& Masse : Zeichner.Abschnittsmasse()) {
+            Raeume.push_back(Zeilenraum(Seite, Masse));
+        }
+    }
+    std::vector<TDruckwarnung> Warnungen;
+    for (std::size_t Nummer = 0; Nummer < Satz.Tabellen.size(); ++Nummer) {
+        for (const TZellort& Ort : Satz.Tabellen[Nummer].ZeilenBegrenzen(Raeume[Nummer])) {
+            Warnungen.push_back({TDruckwarnung::TArt::Gekuerzt,
+                                 Nummer,
+                                 Ort.Zeile,
+                                 Dokument.Abschnitte[Nummer].Zeilen[Ort.Zeile][Ort.Spalte],
+                                 {},
+                                 0});
+        }
+    }
+    return Warnungen;
+}
+
 } // namespace
 
-std::string PdfErzeugen(const TDruckdokument& Dokument) {
+TPdf PdfErzeugen(const TDruckdokument& Dokument) {
     const TQtUmgebung Umgebung;
     QByteArray Bytes;
     QBuffer Puffer(&Bytes);
@@ -217,10 +281,19 @@ std::string PdfErzeugen(const TDruckdokument& Dokument) {
     Schreiber.setResolution(Aufloesung);
     Schreiber.setTitle(QString::fromStdString(Dokument.Titel));
     Schreiber.setCreator(QString::fromStdString(Dokument.Programm));
-    const TSatz Satz = Setzen(Dokument, Schreiber);
+    TSatz Satz = Setzen(Dokument, Schreiber);
+    std::vector<TDruckwarnung> Warnungen = ZeilenBegrenzen(Dokument, Satz);
+    const TZeichner Zeichner(Dokument, Satz);
+    if (Zeichner.Titelsatz().Gekuerzt()) {
+        Warnungen.insert(
+            Warnungen.begin(),
+            {TDruckwarnung::TArt::Gekuerzt, std::nullopt, std::nullopt, Dokument.Titel, {}, 0});
+    }
+    if (std::optional<TDruckwarnung> Fehlend = FehlendeZeichen(Dokument, *Satz.Schriften)) {
+        Warnungen.push_back(std::move(*Fehlend));
+    }
     Schreiber.setPageLayout(
         QPageLayout(QPageSize(QPageSize::A4), Satz.Lage, QMarginsF(0, 0, 0, 0)));
-    const TZeichner Zeichner(Dokument, Satz);
     const std::vector<TSeite> Seiten =
         SeitenPlanen(Zeichner.Seitenmasse(), Zeichner.Abschnittsmasse());
     QPainter Maler;
@@ -234,7 +307,7 @@ std::string PdfErzeugen(const TDruckdokument& Dokument) {
         Zeichner.SeiteZeichnen(Maler, Seiten[Nummer], Nummer, Seiten.size());
     }
     Maler.end();
-    return Bytes.toStdString();
+    return {Bytes.toStdString(), std::move(Warnungen)};
 }
 
 } // namespace RSDruck

@@ -3,19 +3,20 @@
 #pragma once
 
 #include "ranking/druck/Druckdokument.h"
+#include "ranking/druck/Druckergebnis.h"
 
 #include <cstdint>
-#include <string>
 
 namespace RSDruck {
 
 // Raised whenever TPdfModul changes, so that a tool never calls a module built for another.
-inline constexpr std::uint32_t PdfSchnittstelle = 1;
+inline constexpr std::uint32_t PdfSchnittstelle = 2;
 
 struct TPdfModul {
     std::uint32_t Schnittstelle;
-    // The document as the bytes of an A4 PDF; throws std::runtime_error when it cannot be made.
-    std::string (*PdfErzeugen)(const TDruckdokument& Dokument);
+    // The document as an A4 PDF with the warnings for the user; throws std::runtime_error when
+    // it cannot be made.
+    TPdf (*PdfErzeugen)(const TDruckdokument& Dokument);
 };
 
 // The module's one exported function, found by this name.

@@ -21,7 +21,8 @@ public:
             Abschnitt.Ueberschrift + Abschnitt.Kopf +
             std::accumulate(Abschnitt.Zeilen.begin(),
                             Abschnitt.Zeilen.begin() + static_cast<std::ptrdiff_t>(Anfang), 0.0);
-        if (FAbschnitteAufSeite > 0 && !Passt(FMasse.Abstand + AnfangHoehe)) {
+        const double Abstand = FAbschnitteAufSeite > 0 ? FMasse.Abstand : 0;
+        if (FOben > 0 && !Passt(Abstand + AnfangHoehe)) {
             NeueSeite();
         }
         if (FAbschnitteAufSeite > 0) {
@@ -67,6 +68,22 @@ private:
 };
 
 } // namespace
+
+std::optional<std::size_t>
+AbschnittOhneZeilenraum(const TSeitenmasse& Seite,
+                        const std::vector<TAbschnittsmasse>& Abschnitte) {
+    const auto Zuhoch = std::find_if(Abschnitte.begin(), Abschnitte.end(), [&](const auto& Masse) {
+        return Masse.Ueberschrift + Masse.Kopf > Seite.Hoehe * KopfanteilHoechstens;
+    });
+    if (Zuhoch == Abschnitte.end()) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(Zuhoch - Abschnitte.begin());
+}
+
+double Zeilenraum(const TSeitenmasse& Seite, const TAbschnittsmasse& Abschnitt) {
+    return Seite.Hoehe - Abschnitt.Ueberschrift - Abschnitt.Kopf;
+}
 
 std::vector<TSeite> SeitenPlanen(const TSeitenmasse& Seite,
                                  const std::vector<TAbschnittsmasse>& Abschnitte) {

@@ -1,17 +1,22 @@
 // Where every part of a printed document lands: on which page and at which height. Plain
 // geometry without drawing, so that the page rules can be checked on their own:
 // - a section starts on a new page unless its heading, its table head and its first three rows
-//   (all of them when it has fewer) fit below what the page already holds;
+//   (all of them when it has fewer) fit below what the page already holds, the title included;
 // - a table that runs over a page continues with its heading (marked as continued) and its head;
-// - a part taller than an empty page still gets a page of its own instead of none.
+// - a title, or a section's heading with its table head, takes at most half a page, so that rows
+//   have room: a longer title is shortened, a table with a taller head is not printed;
+// - no row is taller than what a page holds below its section's heading and head (Zeilenraum);
+//   a part taller than an empty page still gets a page of its own instead of none.
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 namespace RSDruck {
 
 inline constexpr std::size_t MindestzeilenAmAnfang = 3;
+inline constexpr double KopfanteilHoechstens = 0.5;
 
 enum class TTeil { Titel, Ueberschrift, Fortsetzung, Kopf, Zeile };
 
@@ -37,6 +42,13 @@ struct TSeitenmasse {
 };
 
 using TSeite = std::vector<TPlatzierterTeil>;
+
+// The first section whose heading and table head take more than KopfanteilHoechstens of a page.
+std::optional<std::size_t> AbschnittOhneZeilenraum(const TSeitenmasse& Seite,
+                                                   const std::vector<TAbschnittsmasse>& Abschnitte);
+
+// The height a row of the section may have.
+double Zeilenraum(const TSeitenmasse& Seite, const TAbschnittsmasse& Abschnitt);
 
 std::vector<TSeite> SeitenPlanen(const TSeitenmasse& Seite,
                                  const std::vector<TAbschnittsmasse>& Abschnitte);

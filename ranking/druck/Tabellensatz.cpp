@@ -1,10 +1,13 @@
 #include "ranking/druck/Tabellensatz.h"
 
+#include "ranking/druck/Textsatz.h"
+
 #include <QColor>
 #include <QPen>
 #include <QRectF>
 #include <QStringList>
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 namespace RSDruck {
@@ -17,19 +20,16 @@ constexpr double LiniePt = 0.8;
 constexpr double FeinliniePt = 0.4;
 constexpr int LesbarTextzeilen = 2;
 constexpr int LesbarKopfzeilen = 3;
+// A word of a text cell wider than this many ems counts as this wide: a longer one, such as a
+// name without blanks, breaks inside itself rather than widen its column until the table fits
+// only across the page or not at all. Heads keep their words whole.
+constexpr double LangesWortGevierte = 12;
+constexpr double UngeteilteWoerter = std::numeric_limits<double>::infinity();
 const QColor Kopfgrund(228, 228, 228);
 const QColor Streifen(242, 242, 242);
 const QColor Gruppenlinie(150, 150, 150);
 
-QFont SchriftMit(double Grad, bool Fett) {
-    QFont Schrift(QStringLiteral("Liberation Sans"));
-    Schrift.setPointSizeF(Grad);
-    Schrift.setBold(Fett);
-    Schrift.setHintingPreference(QFont::PreferNoHinting);
-    return Schrift;
-}
-
-// Lines that Qt's word wrap makes of words of these widths in a line of Breite.
+// Lines that word wrap makes of words of these widths in a line of Breite.
 int Zeilenzahl(const std::vector<double>& Woerter, double Leerzeichen, double Breite) {
     int Zeilen = 1;
     double Zeile = 0;
@@ -44,11 +44,12 @@ int Zeilenzahl(const std::vector<double>& Woerter, double Leerzeichen, double Br
 }
 
 // The narrowest width in which Text wraps at blanks into at most Zeilen lines; with no limit
-// (Zeilen 0) the width of its longest word.
-double BreiteFuerZeilen(const QFontMetricsF& Masse, const QString& Text, int Zeilen) {
+// (Zeilen 0) the width of its longest word. A word counts at most Wortgrenze wide.
+double BreiteFuerZeilen(const QFontMetricsF& Masse, const QString& Text, int Zeilen,
+                        double Wortgrenze) {
     std::vector<double> Woerter;
     for (const QString& Wort : Text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        Woerter.push_back(Masse.horizontalAdvance(Wort));
+        Woerter.push_back(std::min(Masse.horizontalAdvance(Wort), Wortgrenze));
     }
     if (Woerter.empty()) {
         return 0;
@@ -96,17 +97,6 @@ double Zugeben(std::vector<double>& Breiten, const std::vector<double>& Ziel, do
 
 } // namespace
 
-TSchrift::TSchrift(QFont Schrift, QPaintDevice& Geraet)
-    : Font(std::move(Schrift)), Masse(Font, &Geraet) {}
-
-TSchriften::TSchriften(double Schriftgrad, QPaintDevice& Geraet)
-    : Titel(SchriftMit(Schriftgrad + 7, true), Geraet),
-      Ueberschrift(SchriftMit(Schriftgrad + 2.5, true), Geraet),
-      Hinweis(SchriftMit(Schriftgrad - 1, false), Geraet),
-      Kopf(SchriftMit(Schriftgrad - 0.5, true), Geraet),
-      Text(SchriftMit(Schriftgrad, false), Geraet), Fett(SchriftMit(Schriftgrad, true), Geraet),
-      Klein(SchriftMit(7, false), Geraet), Pt(Geraet.logicalDpiY() / 72.0) {}
-
 TTabellensatz::TTabellensatz(const TAbschnitt& Abschnitt, const TSchriften& Schriften)
     : FAbschnitt(&Abschnitt), FSchriften(&Schriften) {
     for (const TDruckspalte& Spalte : Abschnitt.Spalten) {
@@ -136,6 +126,10 @@ const TSchrift& TTabellensatz::Zellschrift(std::size_t Spalte) const {
     return FAbschnitt->Spalten[Spalte].Fett ? FSchriften->Fett : FSchriften->Text;
 }
 
+double TTabellensatz::Innenbreite(double Breite) const {
+    return Breite - 2 * RandWaagrechtPt * FSchriften->Pt;
+}
+
 // Every column at least as wide as its cells need: numbers on one line, texts and heads wrapped
 // into a few lines (readable), or broken at every blank if need be (tight). Then, while width is
 // left, text columns grow towards one line per cell, and what remains goes to them too: numbers
@@ -149,13 +143,16 @@ bool TTabellensatz::BreitenVerteilen(double Breite, TStrenge Strenge) {
     std::vector<double> Mindest(Anzahl);
     std::vector<double> Zellen(Anzahl);
     for (std::size_t Spalte = 0; Spalte < Anzahl; ++Spalte) {
-        const QFontMetricsF& Masse = Zellschrift(Spalte).Masse;
+        const TSchrift& Schrift = Zellschrift(Spalte);
         const bool Umbrechen = FAbschnitt->Spalten[Spalte].Umbrechen;
-        double Noetig = BreiteFuerZeilen(FSchriften->Kopf.Masse, FKoepfe[Spalte], Kopfzeilen);
+        const double Wortgrenze = LangesWortGevierte * Schrift.Font.pointSizeF() * FSchriften->Pt;
+        double Noetig = BreiteFuerZeilen(FSchriften->Kopf.Masse, FKoepfe[Spalte], Kopfzeilen,
+                                         UngeteilteWoerter);
         for (const std::vector<QString>& Zeile : FZellen) {
-            const double Voll = Masse.horizontalAdvance(Zeile[Spalte]);
+            const double Voll = Schrift.Masse.horizontalAdvance(Zeile[Spalte]);
             Zellen[Spalte] = std::max(Zellen[Spalte], Voll + Rand);
-            Noetig = std::max(Noetig, Umbrechen ? BreiteFuerZeilen(Masse, Zeile[Spalte], Textzeilen)
+            Noetig = std::max(Noetig, Umbrechen ? BreiteFuerZeilen(Schrift.Masse, Zeile[Spalte],
+                                                                   Textzeilen, Wortgrenze)
                                                 : Voll);
         }
         Mindest[Spalte] = Noetig + Rand;
@@ -164,9 +161,10 @@ bool TTabellensatz::BreitenVerteilen(double Breite, TStrenge Strenge) {
     for (const TKopfgruppe& Gruppe : FAbschnitt->Kopfgruppen) {
         const auto Von = Mindest.begin() + static_cast<std::ptrdiff_t>(Erste);
         const auto Bis = Von + static_cast<std::ptrdiff_t>(Gruppe.Spalten);
-        const double Fehlt = BreiteFuerZeilen(FSchriften->Kopf.Masse,
-                                              QString::fromStdString(Gruppe.Text), Kopfzeilen) +
-                             Rand - std::accumulate(Von, Bis, 0.0);
+        const double Fehlt =
+            BreiteFuerZeilen(FSchriften->Kopf.Masse, QString::fromStdString(Gruppe.Text),
+                             Kopfzeilen, UngeteilteWoerter) +
+            Rand - std::accumulate(Von, Bis, 0.0);
         if (Fehlt > 0) {
             std::for_each(Von, Bis, [&](double& Wert) {
                 Wert += Fehlt / static_cast<double>(Gruppe.Spalten);
@@ -198,12 +196,6 @@ bool TTabellensatz::BreitenVerteilen(double Breite, TStrenge Strenge) {
     return true;
 }
 
-double TTabellensatz::TextHoehe(const TSchrift& Schrift, const QString& Text, double Breite) const {
-    const QRectF Rahmen(0, 0, Breite - 2 * RandWaagrechtPt * FSchriften->Pt, 1e9);
-    return std::max(Schrift.Masse.height(),
-                    Schrift.Masse.boundingRect(Rahmen, Qt::TextWordWrap, Text).height());
-}
-
 void TTabellensatz::HoehenMessen() {
     const double Rand = 2 * RandSenkrechtPt * FSchriften->Pt;
     std::size_t Erste = 0;
@@ -211,26 +203,53 @@ void TTabellensatz::HoehenMessen() {
         const auto Von = FBreiten.begin() + static_cast<std::ptrdiff_t>(Erste);
         const double Breite =
             std::accumulate(Von, Von + static_cast<std::ptrdiff_t>(Gruppe.Spalten), 0.0);
-        FGruppenHoehe = std::max(
-            FGruppenHoehe,
-            TextHoehe(FSchriften->Kopf, QString::fromStdString(Gruppe.Text), Breite) + Rand);
+        const TTextsatz Satz(FSchriften->Kopf, QString::fromStdString(Gruppe.Text),
+                             Innenbreite(Breite));
+        FGruppenHoehe = std::max(FGruppenHoehe, Satz.Hoehe() + Rand);
         Erste += Gruppe.Spalten;
     }
     for (std::size_t Spalte = 0; Spalte < FKoepfe.size(); ++Spalte) {
-        FSpaltenkopfHoehe =
-            std::max(FSpaltenkopfHoehe,
-                     TextHoehe(FSchriften->Kopf, FKoepfe[Spalte], FBreiten[Spalte]) + Rand);
+        const TTextsatz Satz(FSchriften->Kopf, FKoepfe[Spalte], Innenbreite(FBreiten[Spalte]));
+        FSpaltenkopfHoehe = std::max(FSpaltenkopfHoehe, Satz.Hoehe() + Rand);
     }
-    for (const std::vector<QString>& Zeile : FZellen) {
-        double Hoehe = FSchriften->Text.Masse.height();
-        for (std::size_t Spalte = 0; Spalte < Zeile.size(); ++Spalte) {
-            if (FAbschnitt->Spalten[Spalte].Umbrechen) {
-                Hoehe = std::max(Hoehe,
-                                 TextHoehe(Zellschrift(Spalte), Zeile[Spalte], FBreiten[Spalte]));
+    FZeilenHoehen.clear();
+    for (std::size_t Zeile = 0; Zeile < FZellen.size(); ++Zeile) {
+        FZeilenHoehen.push_back(ZeileMessen(Zeile));
+    }
+}
+
+double TTabellensatz::ZeileMessen(std::size_t Zeile) const {
+    double Hoehe = FSchriften->Text.Masse.height();
+    for (std::size_t Spalte = 0; Spalte < FKoepfe.size(); ++Spalte) {
+        if (FAbschnitt->Spalten[Spalte].Umbrechen) {
+            const TTextsatz Satz(Zellschrift(Spalte), FZellen[Zeile][Spalte],
+                                 Innenbreite(FBreiten[Spalte]), FHoechstzeilen);
+            Hoehe = std::max(Hoehe, Satz.Hoehe());
+        }
+    }
+    return Hoehe + 2 * RandSenkrechtPt * FSchriften->Pt;
+}
+
+std::vector<TZellort> TTabellensatz::ZeilenBegrenzen(double Hoehe) {
+    const double Innen = Hoehe - 2 * RandSenkrechtPt * FSchriften->Pt;
+    FHoechstzeilen = std::min(TTextsatz::ZeilenIn(FSchriften->Text, Innen),
+                              TTextsatz::ZeilenIn(FSchriften->Fett, Innen));
+    std::vector<TZellort> Gekuerzt;
+    for (std::size_t Zeile = 0; Zeile < FZellen.size(); ++Zeile) {
+        if (FZeilenHoehen[Zeile] <= Hoehe) {
+            continue;
+        }
+        for (std::size_t Spalte = 0; Spalte < FKoepfe.size(); ++Spalte) {
+            if (FAbschnitt->Spalten[Spalte].Umbrechen &&
+                TTextsatz(Zellschrift(Spalte), FZellen[Zeile][Spalte],
+                          Innenbreite(FBreiten[Spalte]), FHoechstzeilen)
+                    .Gekuerzt()) {
+                Gekuerzt.push_back({Zeile, Spalte});
             }
         }
-        FZeilenHoehen.push_back(Hoehe + Rand);
+        FZeilenHoehen[Zeile] = ZeileMessen(Zeile);
     }
+    return Gekuerzt;
 }
 
 double TTabellensatz::Links(std::size_t Spalte) const {
@@ -259,28 +278,27 @@ void TTabellensatz::KopfZeichnen(QPainter& Maler, QPointF Oben) const {
     const double Breite = Gesamtbreite();
     const double Links0 = Oben.x() + FEinzug;
     Maler.fillRect(QRectF(Links0, Oben.y(), Breite, KopfHoehe()), Kopfgrund);
-    Maler.setFont(FSchriften->Kopf.Font);
-    Maler.setPen(Qt::black);
     std::size_t Erste = 0;
     for (const TKopfgruppe& Gruppe : FAbschnitt->Kopfgruppen) {
         const double X = Oben.x() + Links(Erste);
         const double GruppenBreite = Oben.x() + Links(Erste + Gruppe.Spalten) - X;
         Maler.setPen(Qt::black);
-        Maler.drawText(QRectF(X + RandX, Oben.y() + RandY, GruppenBreite - 2 * RandX,
-                              FGruppenHoehe - 2 * RandY),
-                       Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap,
-                       QString::fromStdString(Gruppe.Text));
+        TTextsatz(FSchriften->Kopf, QString::fromStdString(Gruppe.Text), Innenbreite(GruppenBreite))
+            .Zeichnen(Maler,
+                      QRectF(X + RandX, Oben.y() + RandY, GruppenBreite - 2 * RandX,
+                             FGruppenHoehe - 2 * RandY),
+                      Qt::AlignHCenter | Qt::AlignBottom);
         Linie(Maler, FeinliniePt * Pt, Qt::black, {X + RandX, Oben.y() + FGruppenHoehe},
               {X + GruppenBreite - RandX, Oben.y() + FGruppenHoehe});
         Erste += Gruppe.Spalten;
     }
     Maler.setPen(Qt::black);
     for (std::size_t Spalte = 0; Spalte < FKoepfe.size(); ++Spalte) {
-        Maler.drawText(QRectF(Oben.x() + Links(Spalte) + RandX, Oben.y() + FGruppenHoehe + RandY,
-                              FBreiten[Spalte] - 2 * RandX, FSpaltenkopfHoehe - 2 * RandY),
-                       Waagrecht(FAbschnitt->Spalten[Spalte].Ausrichtung) | Qt::AlignBottom |
-                           Qt::TextWordWrap,
-                       FKoepfe[Spalte]);
+        TTextsatz(FSchriften->Kopf, FKoepfe[Spalte], Innenbreite(FBreiten[Spalte]))
+            .Zeichnen(Maler,
+                      QRectF(Oben.x() + Links(Spalte) + RandX, Oben.y() + FGruppenHoehe + RandY,
+                             FBreiten[Spalte] - 2 * RandX, FSpaltenkopfHoehe - 2 * RandY),
+                      Waagrecht(FAbschnitt->Spalten[Spalte].Ausrichtung) | Qt::AlignBottom);
     }
     GruppenlinienZeichnen(Maler, Oben, KopfHoehe());
     Linie(Maler, LiniePt * Pt, Qt::black, {Links0, Oben.y()}, {Links0 + Breite, Oben.y()});
@@ -301,12 +319,18 @@ void TTabellensatz::ZeileZeichnen(QPainter& Maler, QPointF Oben, std::size_t Zei
     Maler.setPen(Qt::black);
     for (std::size_t Spalte = 0; Spalte < FKoepfe.size(); ++Spalte) {
         const TDruckspalte& Art = FAbschnitt->Spalten[Spalte];
-        Maler.setFont(Zellschrift(Spalte).Font);
-        Maler.drawText(QRectF(Oben.x() + Links(Spalte) + RandX, Oben.y() + RandY,
-                              FBreiten[Spalte] - 2 * RandX, Hoehe - 2 * RandY),
-                       Waagrecht(Art.Ausrichtung) | Qt::AlignTop |
-                           (Art.Umbrechen ? Qt::TextWordWrap : 0),
-                       FZellen[Zeile][Spalte]);
+        const TSchrift& Schrift = Zellschrift(Spalte);
+        const QRectF Rahmen(Oben.x() + Links(Spalte) + RandX, Oben.y() + RandY,
+                            FBreiten[Spalte] - 2 * RandX, Hoehe - 2 * RandY);
+        if (Art.Umbrechen) {
+            TTextsatz(Schrift, FZellen[Zeile][Spalte], Rahmen.width(), FHoechstzeilen)
+                .Zeichnen(Maler, Rahmen, Waagrecht(Art.Ausrichtung));
+        } else {
+            Maler.setFont(Schrift.Font);
+            Maler.drawText(Rahmen,
+                           static_cast<int>((Waagrecht(Art.Ausrichtung) | Qt::AlignTop).toInt()),
+                           FZellen[Zeile][Spalte]);
+        }
     }
     GruppenlinienZeichnen(Maler, Oben, Hoehe);
     const double Unten = Oben.y() + Hoehe;

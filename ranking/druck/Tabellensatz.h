@@ -3,10 +3,8 @@
 #pragma once
 
 #include "ranking/druck/Druckdokument.h"
+#include "ranking/druck/Schriften.h"
 
-#include <QFont>
-#include <QFontMetricsF>
-#include <QPaintDevice>
 #include <QPainter>
 #include <QPointF>
 #include <QString>
@@ -15,28 +13,14 @@
 
 namespace RSDruck {
 
-// The document's fonts for one type size, with their metrics on the paint device.
-struct TSchrift {
-    QFont Font;
-    QFontMetricsF Masse;
-    TSchrift(QFont Schrift, QPaintDevice& Geraet);
-};
-
-struct TSchriften {
-    TSchrift Titel;
-    TSchrift Ueberschrift;
-    TSchrift Hinweis;
-    TSchrift Kopf;
-    TSchrift Text;
-    TSchrift Fett;
-    TSchrift Klein;
-    double Pt; // device units per point
-    TSchriften(double Schriftgrad, QPaintDevice& Geraet);
-};
-
 // Readable: a text cell wraps into two lines at most and a head into three. Tight: both wrap at
 // every blank if need be.
 enum class TStrenge { Lesbar, Knapp };
+
+struct TZellort {
+    std::size_t Zeile = 0;
+    std::size_t Spalte = 0;
+};
 
 class TTabellensatz {
 public:
@@ -51,6 +35,10 @@ public:
     [[nodiscard]] double KopfHoehe() const { return FGruppenHoehe + FSpaltenkopfHoehe; }
     [[nodiscard]] const std::vector<double>& ZeilenHoehen() const { return FZeilenHoehen; }
 
+    // Shortens every row taller than Hoehe: its cells keep the lines that fit, the last one
+    // ending in "…". Returns the cells shortened.
+    std::vector<TZellort> ZeilenBegrenzen(double Hoehe);
+
     // Oben: the left edge of the text area at the top of the head or row.
     void KopfZeichnen(QPainter& Maler, QPointF Oben) const;
     void ZeileZeichnen(QPainter& Maler, QPointF Oben, std::size_t Zeile) const;
@@ -59,9 +47,9 @@ private:
     TTabellensatz(const TAbschnitt& Abschnitt, const TSchriften& Schriften);
     [[nodiscard]] bool BreitenVerteilen(double Breite, TStrenge Strenge);
     void HoehenMessen();
+    [[nodiscard]] double ZeileMessen(std::size_t Zeile) const;
     [[nodiscard]] const TSchrift& Zellschrift(std::size_t Spalte) const;
-    [[nodiscard]] double TextHoehe(const TSchrift& Schrift, const QString& Text,
-                                   double Breite) const;
+    [[nodiscard]] double Innenbreite(double Breite) const;
     [[nodiscard]] double Links(std::size_t Spalte) const;
     [[nodiscard]] double Gesamtbreite() const;
     void GruppenlinienZeichnen(QPainter& Maler, QPointF Oben, double Hoehe) const;
@@ -75,6 +63,7 @@ private:
     double FGruppenHoehe = 0;
     double FSpaltenkopfHoehe = 0;
     std::vector<double> FZeilenHoehen;
+    int FHoechstzeilen = 0; // lines a cell may show; 0: all it needs
 };
 
 } // namespace RSDruck

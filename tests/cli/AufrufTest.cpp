@@ -58,6 +58,11 @@ INSTANTIATE_TEST_SUITE_P(
         TFehlaufruf{{"punkte", "0", "0:35,00", "--strafpunkte", "-7"}, 2},
         TFehlaufruf{{"punkte", "0", "0:35,00", "--strafpunkte", "zwei"}, 2},
         TFehlaufruf{{"disziplinen", "--jahr", "zweitausend"}, 2},
+        TFehlaufruf{{"disziplinen", "--jahr", "0x7DE"}, 2},
+        TFehlaufruf{{"formel", "--methode", "1", "--v1", "0x10", "--hundertstel", "100"}, 2},
+        TFehlaufruf{
+            {"formel", "--methode", "1", "--v1", "99999999999999999999", "--hundertstel", "100"},
+            2},
         TFehlaufruf{{"formel", "--methode", "1", "--v1", "3190"}, 2},
         TFehlaufruf{{"formel", "--methode", "1", "--v1", "3190", "--zeit", "0:31,90",
                      "--hundertstel", "3190"},
@@ -66,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
         TFehlaufruf{{"tabelle"}, 2}, TFehlaufruf{{"tabelle", "export", "-o", "x.csv"}, 2},
         TFehlaufruf{{"tabelle", "export", "--csv", "--xml", "-o", "x.csv"}, 2},
         TFehlaufruf{{"wertung"}, 2}, TFehlaufruf{{"rangliste"}, 2},
-        TFehlaufruf{{"rangliste", "x.csv", "--beste", "0"}, 2}, TFehlaufruf{{"punktetabelle"}, 2},
+        TFehlaufruf{{"rangliste", "x.csv", "--beste", "0"}, 2},
+        TFehlaufruf{{"rangliste", "x.csv", "--beste", "1e1"}, 2}, TFehlaufruf{{"punktetabelle"}, 2},
         TFehlaufruf{{"punktetabelle", "0", "--jahr", "2014"}, 2},
         TFehlaufruf{{"punktetabelle", "0", "--altersklasse", "AK 12"}, 2},
         TFehlaufruf{{"punktetabelle", "0", "--mannschaft"}, 2}));

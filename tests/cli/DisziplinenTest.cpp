@@ -70,6 +70,8 @@ TEST_P(DisziplinenFilterTest, BehaeltDieNummernDerGanzenListe) {
 INSTANTIATE_TEST_SUITE_P(
     Filter, DisziplinenFilterTest,
     testing::Values(TFilter{{"--jahr", "2014"}, 106, "RW2014 "},
+                    // Decimal as in result lists, not octal: 02014 is 2014.
+                    TFilter{{"--jahr", "02014"}, 106, "RW2014 "},
                     TFilter{{"--jahr", "2007"}, 64, "2007 "},
                     TFilter{{"--suche", "line throw"}, 2, "Line Throw"},
                     TFilter{

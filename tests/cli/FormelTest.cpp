@@ -30,6 +30,10 @@ INSTANTIATE_TEST_SUITE_P(
         TFormel{{"--methode", "1", "--v1", "3190", "--hundertstel", "3500", "--strafpunkte", "2"},
                 "89872"},
         TFormel{{"--methode", "1", "--v1", "3190", "--hundertstel", "15950"}, "0"},
+        // Every number decimal: leading zeros are no octal prefix.
+        TFormel{
+            {"--methode", "01", "--v1", "03190", "--hundertstel", "03500", "--strafpunkte", "02"},
+            "89872"},
         TFormel{{"--methode", "1", "--v1", "3200", "--hundertstel", "6403"}, "39988"},
         TFormel{{"--methode", "1", "--v1", "3200", "--hundertstel", "6409"}, "39962"},
         TFormel{{"--methode", "1", "--v1", "3200", "--hundertstel", "15997"}, "13"},

@@ -2,9 +2,11 @@
 #include "ranking/druck/Seitenplan.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
+using RSDruck::AbschnittOhneZeilenraum;
 using RSDruck::SeitenPlanen;
 using RSDruck::TAbschnittsmasse;
 using RSDruck::TSeite;
@@ -44,9 +46,10 @@ std::string Teile(const TSeite& Seite) {
     return Text;
 }
 
-std::vector<std::string> Plan(const std::vector<TAbschnittsmasse>& Abschnitte) {
+std::vector<std::string> Plan(const std::vector<TAbschnittsmasse>& Abschnitte,
+                              const TSeitenmasse& Seitenmasse = Masse) {
     std::vector<std::string> Seiten;
-    for (const TSeite& Seite : SeitenPlanen(Masse, Abschnitte)) {
+    for (const TSeite& Seite : SeitenPlanen(Seitenmasse, Abschnitte)) {
         Seiten.push_back(Teile(Seite));
     }
     return Seiten;
@@ -89,9 +92,49 @@ TEST(SeitenplanTest, KeineSeiteLaeuftUeber) {
     }
 }
 
+TEST(SeitenplanTest, ErsterAbschnittBeginntUnterDemTitelNurMitKopfUndDreiZeilen) {
+    // Below a title of 60, 6 + 4 + 3 * 10 = 40 fit; below one of 61 they go on.
+    EXPECT_EQ(Plan({Abschnitt(5)}, {100, 60, 5}), (std::vector<std::string>{"TUK012", "FK34"}));
+    EXPECT_EQ(Plan({Abschnitt(5)}, {100, 61, 5}), (std::vector<std::string>{"T", "UK01234"}));
+}
+
 TEST(SeitenplanTest, UebergrosseZeileBekommtTrotzdemEineSeite) {
-    EXPECT_EQ(Plan({Abschnitt(2, 150)}), (std::vector<std::string>{"TUK0", "FK1"}));
+    EXPECT_EQ(Plan({Abschnitt(2, 150)}), (std::vector<std::string>{"T", "UK0", "FK1"}));
     EXPECT_EQ(Plan({}), (std::vector<std::string>{"T"}));
 }
+
+TEST(SeitenplanTest, ZeileSoHochWieIhrZeilenraumPasstAufJedeSeite) {
+    // Continued headings are lower than the first; the title takes room on the first page only.
+    const TAbschnittsmasse Vorlage = Abschnitt(0);
+    const TAbschnittsmasse Hoch{Vorlage.Ueberschrift, Vorlage.Fortsetzung, Vorlage.Kopf,
+                                std::vector<double>(3, RSDruck::Zeilenraum(Masse, Vorlage))};
+    EXPECT_EQ(Plan({Abschnitt(2), Hoch}), (std::vector<std::string>{"TUK01", "UK0", "FK1", "FK2"}));
+    for (const TSeite& Seite : SeitenPlanen(Masse, {Abschnitt(2), Hoch})) {
+        for (const auto& Teil : Seite) {
+            if (Teil.Teil == TTeil::Zeile && Teil.Abschnitt == 1) {
+                EXPECT_LE(Teil.Oben + Hoch.Zeilen[Teil.Zeile], Masse.Hoehe);
+            }
+        }
+    }
+}
+
+struct TKopfraumFall {
+    double Kopf;
+    std::optional<std::size_t> ZuHoch;
+};
+
+class KopfraumTest : public testing::TestWithParam<TKopfraumFall> {};
+
+// Heading 6 and head take at most half the page of 100 in any section, or the first section
+// whose head is too tall is named.
+TEST_P(KopfraumTest, UeberschriftUndKopfHoechstensEineHalbeSeite) {
+    const TAbschnittsmasse Zweiter{6, 4, GetParam().Kopf, {10}};
+    EXPECT_EQ(AbschnittOhneZeilenraum(Masse, {Abschnitt(3), Zweiter, Zweiter}), GetParam().ZuHoch);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, KopfraumTest,
+                         testing::Values(TKopfraumFall{4, std::nullopt},
+                                         TKopfraumFall{44, std::nullopt}, TKopfraumFall{44.5, 1},
+                                         TKopfraumFall{400, 1}));
 
 } // namespace

@@ -25,7 +25,7 @@ std::vector<std::filesystem::path> Dateien() {
 TTabellenquellen Lesen() {
     TTabellenquellen Ergebnis;
     Ergebnis.Dateien = Dateien();
-    RSPaket::TPaket Paket = RSTabelle::TabellenquellenLesen(Ergebnis.Dateien);
+    RSPaket::TPaket Paket = RSTabelle::TabellenquellenLesen(Ergebnis.Dateien).Paket;
     Ergebnis.Zeilen = Paket.Zeilen.size();
     RSTabelle::DisziplinenLaden(Ergebnis.Disziplinen, std::move(Paket));
     Ergebnis.Disziplinen.Sort(RSBerechnung::DisziplinenVergleich);
