@@ -134,7 +134,7 @@ test('eine Ergebnisliste: nicht Gewertetes zuerst, die Tabellen wie rspunkte, He
   assert.equal(await seite.isVisible('#rangliste-hinweise'), false);
 });
 
-test('gezogene Datei mit fremden Bytes, eine Liste ohne Namen, dann wieder eine gute', async (t) => {
+test('gezogene Datei mit fremden Bytes, Hinweise und eine Formelzelle, eine Liste ohne Namen, dann wieder eine gute', async (t) => {
   const seite = await oeffnen(t, { viewport: SCHREIBTISCH });
   // Dropped from the file manager: a comma list with Latin-1 bytes, a line break in a name, faults.
   const komma = fall('komma.csv');
