@@ -38,11 +38,11 @@ after(async () => {
   await server?.schliessen();
 });
 
-async function oeffnen(t, optionen = {}) {
+async function oeffnen(t, { adresse = server.adresse, ...optionen } = {}) {
   const kontext = await browser.newContext({ viewport: TELEFON, locale: 'de-DE', ...optionen });
   t.after(() => kontext.close());
   const seite = await kontext.newPage();
-  await seite.goto(server.adresse);
+  await seite.goto(adresse);
   await seite.click('#reiter-rangliste');
   await seite.waitForSelector('#rangliste-waehlen:not([disabled])');
   return seite;
@@ -183,6 +183,23 @@ test('gezogene Datei mit fremden Bytes, Hinweise und eine Formelzelle, eine List
   await waehlen(seite, KURZ.liste);
   assert.equal(await seite.textContent('#rangliste-fehler'), '');
   assert.equal(await seite.locator('#rangliste-bloecke .abschnitt:not(.nur-druck)').count(), 3);
+});
+
+test('offline: der Worker der Rangliste kommt aus dem Speicher des Service Workers', async (t) => {
+  const eigenerServer = await serverStarten(process.env.TESSARO_SEITE);
+  t.after(eigenerServer.schliessen);
+  const seite = await oeffnen(t, { adresse: eigenerServer.adresse });
+  await seite.evaluate(() => navigator.serviceWorker.ready);
+  await seite.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  await eigenerServer.schliessen();
+  await seite.reload();
+  await seite.click('#reiter-rangliste');
+  await seite.waitForSelector('#rangliste-waehlen:not([disabled])');
+  await waehlen(seite, KURZ.liste);
+  assert.equal(await seite.textContent('#rangliste-status'), 'kurz.csv: 17 Zeilen, 6 Teilnehmer in 3 Tabellen');
+  assert.equal(await seite.textContent('#rangliste-fehler'), '');
+  const [, rangliste] = await herunterladen(seite, '#rangliste-csv');
+  assert.ok(rangliste.equals(Buffer.from(KURZ.rangliste.csv, 'base64')));
 });
 
 test('Druck: A4 mit Titel, ohne Bedienelemente, Nicht Gewertetes am Ende, auch im dunklen Schema hell', async (t) => {
