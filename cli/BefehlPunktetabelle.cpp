@@ -86,6 +86,7 @@ TabellenBerechnen(const RSBerechnung::TDisziplinenListe& Liste,
         Gruppen.push_back({RSRangliste::WertungsgruppeVon(Disziplin), {&Disziplin}});
     }
     std::vector<RSRangliste::TGruppentabelle> Tabellen;
+    Tabellen.reserve(Gruppen.size());
     for (const RSRangliste::TGruppeMitDisziplinen& Gruppe : Gruppen) {
         Tabellen.push_back(
             {RSPaket::Utf16ZuUtf8(RSRangliste::WertungsgruppeText(Gruppe.Gruppe)),

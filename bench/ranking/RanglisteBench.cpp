@@ -76,9 +76,9 @@ void BM_RanglistePdf(benchmark::State& State) {
         RSRangliste::RanglisteBerechnen(Eingabe, Suche, std::nullopt), "Ergebnisliste");
     std::size_t Bytes = 0;
     for (auto _ : State) {
-        const std::string Pdf = RSDruck::PdfErzeugen(Dokument);
-        Bytes = Pdf.size();
-        benchmark::DoNotOptimize(Pdf);
+        const RSDruck::TPdf Pdf = RSDruck::PdfErzeugen(Dokument);
+        Bytes = Pdf.Bytes.size();
+        benchmark::DoNotOptimize(Pdf.Bytes);
     }
     State.counters["Bytes"] = static_cast<double>(Bytes);
 }
