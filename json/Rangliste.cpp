@@ -69,14 +69,24 @@ void Platzierung(TJsonSchreiber& Json, const RSRangliste::TPlatzierung& Platz,
 }
 
 // The rows that could not be ranked, as a block of their own after the groups.
-void NichtGewertet(TJsonSchreiber& Json, const std::vector<RSRangliste::TNichtGewertet>& Zeilen) {
+void NichtGewertetBlock(TJsonSchreiber& Json,
+                        const std::vector<RSRangliste::TNichtGewertet>& Zeilen) {
     Json.ObjektBeginnen();
     Json.Schluessel("wertung").Text("Nicht gewertet");
     Json.Schluessel("geschlecht").Null();
     Json.Schluessel("anzahl_gewertet").Null();
     Json.Schluessel("disziplinen").ListeBeginnen().ListeBeenden();
     Json.Schluessel("plaetze").ListeBeginnen().ListeBeenden();
-    Json.Schluessel("nicht_gewertet").ListeBeginnen();
+    Json.Schluessel("nicht_gewertet");
+    NichtGewertetJson(Json, Zeilen);
+    Json.ObjektBeenden();
+}
+
+} // namespace
+
+void NichtGewertetJson(TJsonSchreiber& Json,
+                       const std::vector<RSRangliste::TNichtGewertet>& Zeilen) {
+    Json.ListeBeginnen();
     for (const RSRangliste::TNichtGewertet& Eintrag : Zeilen) {
         Json.ObjektBeginnen();
         Json.Schluessel("zeile").Zahl(static_cast<std::int64_t>(Eintrag.Zeile));
@@ -86,10 +96,7 @@ void NichtGewertet(TJsonSchreiber& Json, const std::vector<RSRangliste::TNichtGe
         Json.ObjektBeenden();
     }
     Json.ListeBeenden();
-    Json.ObjektBeenden();
 }
-
-} // namespace
 
 void WertungsblockJson(TJsonSchreiber& Json, const RSRangliste::TWertungsblock& Block) {
     Json.ObjektBeginnen();
@@ -120,7 +127,7 @@ void RanglisteJson(TJsonSchreiber& Json, const RSRangliste::TRangliste& Ranglist
         WertungsblockJson(Json, Block);
     }
     if (!Rangliste.NichtGewertet.empty()) {
-        NichtGewertet(Json, Rangliste.NichtGewertet);
+        NichtGewertetBlock(Json, Rangliste.NichtGewertet);
     }
     Json.ListeBeenden();
 }

@@ -14,6 +14,10 @@ namespace RSJson {
 // ("platziert", "ohne Platz", "außer Konkurrenz") and grund (null, or why there is no place).
 void WertungsblockJson(TJsonSchreiber& Json, const RSRangliste::TWertungsblock& Block);
 
+// The rows not ranked as an array of objects with zeile, name, disziplin and grund.
+void NichtGewertetJson(TJsonSchreiber& Json,
+                       const std::vector<RSRangliste::TNichtGewertet>& Zeilen);
+
 // An array of the blocks. Rows not ranked follow as a last element shaped like a block,
 // "wertung": "Nicht gewertet", with the rows under "nicht_gewertet" (zeile, name, disziplin,
 // grund). Names come from the user's file: bytes that are no UTF-8 become U+FFFD instead of an

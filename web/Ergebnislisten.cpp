@@ -122,20 +122,12 @@ void HinweiseJson(RSJson::TJsonSchreiber& Json, RSTabelle::TKodierung Kodierung,
     Json.ListeBeenden();
 }
 
-void NichtGewertetJson(RSJson::TJsonSchreiber& Json, const RSRangliste::TRangliste& Rangliste) {
-    const std::vector<RSRangliste::TNichtGewertet>& Zeilen = Rangliste.NichtGewertet;
+void CsvAntwortJson(RSJson::TJsonSchreiber& Json, const RSRangliste::TRangliste& Rangliste) {
     Json.ObjektBeginnen();
     HinweiseJson(Json, Rangliste.Kodierung, Rangliste.Hinweise);
-    Json.Schluessel("nicht_gewertet").ListeBeginnen();
-    for (const RSRangliste::TNichtGewertet& Eintrag : Zeilen) {
-        Json.ObjektBeginnen();
-        Json.Schluessel("zeile").Zahl(static_cast<std::int64_t>(Eintrag.Zeile));
-        Json.Schluessel("name").Text(Eintrag.Name);
-        Json.Schluessel("disziplin").Text(Eintrag.Disziplin);
-        Json.Schluessel("grund").Text(Eintrag.Grund);
-        Json.ObjektBeenden();
-    }
-    Json.ListeBeenden().ObjektBeenden();
+    Json.Schluessel("nicht_gewertet");
+    RSJson::NichtGewertetJson(Json, Rangliste.NichtGewertet);
+    Json.ObjektBeenden();
 }
 
 void AbschnittJson(RSJson::TJsonSchreiber& Json, const RSDruck::TAbschnitt& Abschnitt) {
@@ -220,7 +212,7 @@ void RanglisteAntworten(RSJson::TJsonSchreiber& Antwort, std::string& Datei,
         break;
     case TAusgabe::Csv:
         Datei = RSRangliste::RanglisteCsv(Rangliste);
-        NichtGewertetJson(Antwort, Rangliste);
+        CsvAntwortJson(Antwort, Rangliste);
         break;
     case TAusgabe::Druck:
         DruckJson(Antwort, Rangliste, Gelesen->Titel);
