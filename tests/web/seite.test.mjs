@@ -8,6 +8,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { chromium } from 'playwright-core';
+import { csvLesen } from './Csv.mjs';
 import { CHROMIUM_ARGUMENTE, serverStarten } from './Server.mjs';
 
 const SEITE = process.env.TESSARO_SEITE;
@@ -333,6 +334,29 @@ test('der volle Name der Disziplin steht über den Ergebnissen', async (t) => {
   const box = await titel.boundingBox();
   const ergebnis = await seite.locator('#punkte-w').boundingBox();
   assert.ok(box.y + box.height <= ergebnis.y);
+});
+
+test('jede Disziplin der AK 90 ist über die Auswahl erreichbar', async (t) => {
+  // The class's names per year, as the table's CSV sources hold them.
+  const erwartet = new Map();
+  for (const quelle of process.env.TESSARO_TABELLENQUELLEN.split(path.delimiter)) {
+    const [kopf, ...zeilen] = csvLesen(await readFile(quelle, 'utf8'), ',');
+    const [jahr, ak, name] = ['JAHR', 'AK', 'NAME'].map((spalte) => kopf.indexOf(spalte));
+    for (const zeile of zeilen.filter((z) => z[ak] === 'AK 90')) {
+      erwartet.set(zeile[jahr], [...(erwartet.get(zeile[jahr]) ?? []), zeile[name]]);
+    }
+  }
+  assert.ok(erwartet.size > 0);
+  const seite = await oeffnen(t);
+  for (const [jahr, namen] of erwartet) {
+    await waehlen(seite, jahr, 'Einzel', 'AK 90');
+    const angeboten = await seite.$$eval('#disziplin option', (optionen) => optionen.map((o) => o.textContent));
+    assert.deepEqual(angeboten.toSorted(), namen.toSorted(), jahr);
+    for (const disziplin of namen) {
+      await seite.selectOption('#disziplin', { label: disziplin });
+      assert.equal(await seite.textContent('#punkte-titel'), `RW${jahr} -E- AK 90 * ${disziplin}`);
+    }
+  }
 });
 
 // Counts the answers with a body per file: each file may come once.
