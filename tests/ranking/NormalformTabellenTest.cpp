@@ -1,18 +1,20 @@
 // The tables that the web module folds names with (NormalformTabellen.h) against utf8proc, with
-// which the native programs fold them (Normalform.h): every code point alone and decomposed,
-// combining marks out of order, every Hangul syllable from its jamo, broken UTF-8, and the names
-// whose folding differs between utf8proc and a browser's toLowerCase.
+// which the native programs fold them (Normalform.h): every code point alone and decomposed (of
+// the empty planes a sample), combining marks out of order, every Hangul syllable from its jamo,
+// broken UTF-8, and the names whose folding differs between utf8proc and a browser's toLowerCase.
 #include "ranking/NormalformTabellen.h"
 
 #include "paket/Textkodierung.h"
 #include "ranking/Normalform.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <utf8proc.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -75,11 +77,16 @@ private:
     std::size_t FAnzahl = 0;
 };
 
+// Planes 4 to 13 hold no character; of them every 256th code point stands for the rest.
+bool Unbelegt(char32_t Codepunkt) {
+    return Codepunkt >= 0x40000 && Codepunkt <= 0xDFFFF && Codepunkt % 256 != 0;
+}
+
 TEST(NormalformTabellenTest, JederCodepunktAlleinUndZerlegtWieUtf8proc) {
     TAbweichungen Abweichungen;
     std::size_t Zerlegbare = 0;
     for (char32_t Codepunkt = 0; Codepunkt <= Hoechster; ++Codepunkt) {
-        if (IstSurrogat(Codepunkt)) {
+        if (IstSurrogat(Codepunkt) || Unbelegt(Codepunkt)) {
             continue;
         }
         const std::string Text = Utf32ZuUtf8(std::u32string(1, Codepunkt));
@@ -95,15 +102,21 @@ TEST(NormalformTabellenTest, JederCodepunktAlleinUndZerlegtWieUtf8proc) {
 }
 
 // Marks in an order that canonical ordering must change, marks of the same class whose order
-// stays, and marks that block each other from composing.
+// stays, and marks that block each other from composing; behind every character of the basic
+// plane but the surrogates and the large blocks whose characters compose with nothing (CJK
+// ideographs, Yi, private use) and the Hangul syllables, which HangulAusJamoWieUtf8proc takes.
 TEST(NormalformTabellenTest, MarkenInJederFolgeHinterJedemZeichenWieUtf8proc) {
     const std::u32string Markenfolgen[] = {
         U"\u0301\u0323",       U"\u0323\u0301", U"\u0308\u0304", U"\u0304\u0308",
         U"\u031B\u0323\u0301", U"\u0345\u0313", U"\u0327\u0306", U"\u3099\u0301",
     };
+    const std::pair<char32_t, char32_t> Ohne[] = {
+        {0x3400, 0x4DBF}, {0x4E00, 0x9FFF}, {0xA000, 0xA4CF}, {0xAC00, 0xD7A3}, {0xD800, 0xF8FF}};
     TAbweichungen Abweichungen;
     for (char32_t Codepunkt = 0; Codepunkt <= 0xFFFF; ++Codepunkt) {
-        if (IstSurrogat(Codepunkt)) {
+        if (std::any_of(std::begin(Ohne), std::end(Ohne), [Codepunkt](const auto& Bereich) {
+                return Codepunkt >= Bereich.first && Codepunkt <= Bereich.second;
+            })) {
             continue;
         }
         for (const std::u32string& Marken : Markenfolgen) {
