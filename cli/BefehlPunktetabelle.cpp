@@ -56,8 +56,8 @@ GruppenWaehlen(const RSBerechnung::TDisziplinenListe& Liste,
     if (!Gruppen.empty()) {
         return Gruppen;
     }
-    const std::string Auswahl =
-        std::to_string(*Optionen.Jahr) + (Einzel ? " (Einzel)" : " (Mannschaft)");
+    const std::string Auswahl = std::to_string(*Optionen.Jahr) + " (" +
+                                RSPaket::Utf16ZuUtf8(RSRangliste::ArtText(Einzel)) + ')';
     const std::vector<std::u16string> Altersklassen =
         RSRangliste::AltersklassenVon(Liste, *Optionen.Jahr, Einzel);
     if (Altersklassen.empty() &&

@@ -10,14 +10,6 @@
 
 namespace RSKommandozeile {
 
-namespace {
-
-std::string ZielzeitText(const std::optional<std::int32_t>& Zeit) {
-    return Zeit ? RSRangliste::ZeitText(*Zeit) : "nicht erreichbar";
-}
-
-} // namespace
-
 void ZielzeitAnzeigen(const TZeitOptionen& Optionen) {
     const std::int32_t Punkte = PunkteAusText(Optionen.Punkte);
     const RSBerechnung::TDisziplinenListe Liste =
@@ -35,8 +27,8 @@ void ZielzeitAnzeigen(const TZeitOptionen& Optionen) {
     }
     AusgabeSchreiben({}, "Disziplin:      " + RSPaket::Utf16ZuUtf8(Disziplin.BezeichnungLang()) +
                              "\nPunkte:         " + RSRangliste::PunkteText(Punkte) +
-                             "\nZeit weiblich:  " + ZielzeitText(ZeitW) +
-                             "\nZeit männlich:  " + ZielzeitText(ZeitM) + '\n');
+                             "\nZeit weiblich:  " + RSRangliste::ZielzeitText(ZeitW) +
+                             "\nZeit männlich:  " + RSRangliste::ZielzeitText(ZeitM) + '\n');
 }
 
 } // namespace RSKommandozeile

@@ -25,12 +25,14 @@ set(TESSARO_TABELLE_ERZEUGEN "" CACHE FILEPATH
     "tessaro_tabelle_erzeugen built for the build machine")
 set(TESSARO_MEHRKAMPF_ERZEUGEN "" CACHE FILEPATH
     "tessaro_mehrkampf_erzeugen built for the build machine")
+set(TESSARO_NORMALFORM_ERZEUGEN "" CACHE FILEPATH
+    "tessaro_normalform_erzeugen built for the build machine (Unicode tables from utf8proc)")
 set(TESSARO_RSPUNKTE_NATIV "" CACHE FILEPATH "rspunkte built for the build machine")
 set(TESSARO_SVG_PNG "" CACHE FILEPATH "tessaro_svg_png built for the build machine (page icons)")
 set(TESSARO_WEB_TABELLE "" CACHE FILEPATH
     "Table file (.cds) for the page: the table file of the default build")
-foreach(werkzeug TESSARO_TABELLE_ERZEUGEN TESSARO_MEHRKAMPF_ERZEUGEN TESSARO_RSPUNKTE_NATIV
-                 TESSARO_SVG_PNG TESSARO_WEB_TABELLE)
+foreach(werkzeug TESSARO_TABELLE_ERZEUGEN TESSARO_MEHRKAMPF_ERZEUGEN TESSARO_NORMALFORM_ERZEUGEN
+                 TESSARO_RSPUNKTE_NATIV TESSARO_SVG_PNG TESSARO_WEB_TABELLE)
     if(NOT EXISTS "${${werkzeug}}")
         message(FATAL_ERROR "${werkzeug} (${${werkzeug}}) fehlt: zuerst das Preset default bauen "
                             "(cmake --preset default && cmake --build --preset default).")

@@ -15,6 +15,13 @@ void Variablen(TJsonSchreiber& Json, const RSBerechnung::TDisziplin& Disziplin, 
     Json.ListeBeenden();
 }
 
+// The keys of StrafpunkteJson inside an object, in the alphabetical order of the answers.
+void StrafpunkteFelder(TJsonSchreiber& Json, std::int32_t Strafpunkte) {
+    Json.Schluessel("sp_grund").Text(RSBerechnung::StrafpunkteGrund(Strafpunkte));
+    Json.Schluessel("sp_hinweis").Text(RSBerechnung::StrafpunkteHinweis(Strafpunkte));
+    Json.Schluessel("strafpunkte").Zahl(Strafpunkte);
+}
+
 void ZeitOderNull(TJsonSchreiber& Json, const std::optional<std::int32_t>& Zeit) {
     if (Zeit) {
         Json.Zahl(*Zeit);
@@ -63,14 +70,20 @@ void ErgebnisJson(TJsonSchreiber& Json, const RSBerechnung::TDisziplin& Diszipli
     Json.Schluessel("formel").Text(Ergebnis.Formel);
     Json.Schluessel("punkte_m").Zahl(Ergebnis.PunkteM);
     Json.Schluessel("punkte_w").Zahl(Ergebnis.PunkteW);
-    Json.Schluessel("sp_hinweis").Text(Ergebnis.StrafpunkteHinweis);
-    Json.Schluessel("strafpunkte").Zahl(Strafpunkte);
+    StrafpunkteFelder(Json, Strafpunkte);
     Json.Schluessel("v1_bedeutung").Text(Ergebnis.V1Bedeutung);
+    Json.Schluessel("v1_ist_zeit").Wahrheitswert(Ergebnis.V1IstZeit);
     Json.Schluessel("v1_m").Zahl(Ergebnis.V1M);
     Json.Schluessel("v1_w").Zahl(Ergebnis.V1W);
     Json.Schluessel("v1_zeit_m").Text(Ergebnis.ZeitV1M);
     Json.Schluessel("v1_zeit_w").Text(Ergebnis.ZeitV1W);
     Json.Schluessel("zeit").Zahl(Zeit);
+    Json.ObjektBeenden();
+}
+
+void StrafpunkteJson(TJsonSchreiber& Json, std::int32_t Strafpunkte) {
+    Json.ObjektBeginnen();
+    StrafpunkteFelder(Json, Strafpunkte);
     Json.ObjektBeenden();
 }
 

@@ -22,9 +22,14 @@ void DisziplinJson(TJsonSchreiber& Json, int Nummer, const RSBerechnung::TDiszip
                    TDisziplinUmfang Umfang = TDisziplinUmfang::Voll);
 
 // What the window shows for Zeit and Strafpunkte: altersklasse, bezeichnung, formel, punkte_m,
-// punkte_w, sp_hinweis, strafpunkte, v1_bedeutung, v1_m, v1_w, v1_zeit_m, v1_zeit_w, zeit.
+// punkte_w, the fields of StrafpunkteJson, v1_bedeutung, v1_ist_zeit (whether V1 is a record time,
+// shown as v1_zeit_m and v1_zeit_w too), v1_m, v1_w, v1_zeit_m, v1_zeit_w, zeit.
 void ErgebnisJson(TJsonSchreiber& Json, const RSBerechnung::TDisziplin& Disziplin,
                   std::int32_t Zeit, std::int32_t Strafpunkte);
+
+// Penalty points read: sp_grund (why the points are 0, or empty), sp_hinweis ("SP: 2" or empty),
+// strafpunkte.
+void StrafpunkteJson(TJsonSchreiber& Json, std::int32_t Strafpunkte);
 
 // bezeichnung, punkte, strafpunkte, zeit_m, zeit_w; a time is null where no time earns Punkte.
 void ZielzeitJson(TJsonSchreiber& Json, const RSBerechnung::TDisziplin& Disziplin,

@@ -1,5 +1,7 @@
 #include "json/Rangliste.h"
 
+#include "ranking/Mehrkampfsumme.h"
+
 #include <cstddef>
 
 namespace RSJson {
@@ -75,6 +77,7 @@ void NichtGewertetBlock(TJsonSchreiber& Json,
     Json.Schluessel("wertung").Text("Nicht gewertet");
     Json.Schluessel("geschlecht").Null();
     Json.Schluessel("anzahl_gewertet").Null();
+    Json.Schluessel("summe_text").Null();
     Json.Schluessel("disziplinen").ListeBeginnen().ListeBeenden();
     Json.Schluessel("plaetze").ListeBeginnen().ListeBeenden();
     Json.Schluessel("nicht_gewertet");
@@ -108,6 +111,7 @@ void WertungsblockJson(TJsonSchreiber& Json, const RSRangliste::TWertungsblock& 
     } else {
         Json.Null();
     }
+    Json.Schluessel("summe_text").Text(RSRangliste::SummenText(Block.AnzahlGewertet));
     Json.Schluessel("disziplinen").ListeBeginnen();
     for (const std::string& Disziplin : Block.Disziplinen) {
         Json.Text(Disziplin);

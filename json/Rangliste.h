@@ -7,7 +7,8 @@
 
 namespace RSJson {
 
-// wertung, geschlecht, anzahl_gewertet (null: every discipline counts), disziplinen, plaetze
+// wertung, geschlecht, anzahl_gewertet (null: every discipline counts), summe_text (what the sum
+// counts, as the printed list says it: "Summe der besten 3 Disziplinen"), disziplinen, plaetze
 // with platz (null without a place), name ("(gemischt)" after a mixed team's), gliederung,
 // summe, punkte (per discipline, null without a row), dq and na (the disciplines disqualified
 // and not started), hlw (null where the list gives none; 0 where it was not taken), status
@@ -19,9 +20,9 @@ void NichtGewertetJson(TJsonSchreiber& Json,
                        const std::vector<RSRangliste::TNichtGewertet>& Zeilen);
 
 // An array of the blocks. Rows not ranked follow as a last element shaped like a block,
-// "wertung": "Nicht gewertet", with the rows under "nicht_gewertet" (zeile, name, disziplin,
-// grund). Names come from the user's file: bytes that are no UTF-8 become U+FFFD instead of an
-// error.
+// "wertung": "Nicht gewertet" (geschlecht, anzahl_gewertet and summe_text null), with the rows
+// under "nicht_gewertet" (zeile, name, disziplin, grund). Names come from the user's file: bytes
+// that are no UTF-8 become U+FFFD instead of an error.
 void RanglisteJson(TJsonSchreiber& Json, const RSRangliste::TRangliste& Rangliste);
 
 } // namespace RSJson

@@ -191,6 +191,16 @@ char* Utf8Schreiben(char* Ziel, char32_t Codepunkt) {
     return Ziel;
 }
 
+std::string Utf32ZuUtf8(std::u32string_view Text) {
+    std::string Ergebnis(Text.size() * 4, '\0');
+    char* Ende = Ergebnis.data();
+    for (const char32_t Codepunkt : Text) {
+        Ende = Utf8Schreiben(Ende, Codepunkt);
+    }
+    Ergebnis.resize(static_cast<std::size_t>(Ende - Ergebnis.data()));
+    return Ergebnis;
+}
+
 std::u16string Utf8ZuUtf16(std::string_view Text) {
     // Every byte gives at most one UTF-16 unit: four bytes make a surrogate pair.
     std::u16string Ergebnis(Text.size(), u'\0');

@@ -16,6 +16,8 @@ std::optional<std::string> Utf16ZuWindows1252(std::u16string_view Text);
 // Invalid UTF-8 is replaced by U+FFFD.
 std::u16string Utf8ZuUtf16(std::string_view Text);
 std::string Utf16ZuUtf8(std::u16string_view Text);
+// Code points from 0 to U+10FFFF, each written as it is.
+std::string Utf32ZuUtf8(std::u32string_view Text);
 
 // Text as files hold it, for readers of what spreadsheets write.
 bool IstUtf8(std::string_view Text);

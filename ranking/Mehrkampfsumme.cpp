@@ -18,4 +18,14 @@ std::int32_t MehrkampfSumme(std::span<const std::int32_t> Punkte,
     return std::accumulate(Beste.begin(), Ende, std::int32_t{0});
 }
 
+std::string SummenText(std::optional<std::int32_t> Anzahl) {
+    if (!Anzahl) {
+        return "Summe aller Disziplinen";
+    }
+    if (*Anzahl == 1) {
+        return "Summe der besten Disziplin";
+    }
+    return "Summe der besten " + std::to_string(*Anzahl) + " Disziplinen";
+}
+
 } // namespace RSRangliste

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 
 namespace RSRangliste {
 
@@ -12,5 +13,9 @@ namespace RSRangliste {
 // empty or exceeds their number. A disqualified start enters with 0.
 std::int32_t MehrkampfSumme(std::span<const std::int32_t> Punkte,
                             std::optional<std::int32_t> Anzahl);
+
+// What such a sum counts, as lists print it under a group's heading: "Summe der besten 3
+// Disziplinen", "Summe der besten Disziplin", or "Summe aller Disziplinen" without Anzahl.
+std::string SummenText(std::optional<std::int32_t> Anzahl);
 
 } // namespace RSRangliste

@@ -28,8 +28,7 @@ std::string Zeilen(const TPunktetabelle& Tabelle) {
     for (std::size_t Zeile = 0; Zeile < Tabelle.Punkte.size(); ++Zeile) {
         Csv += DezimalText(Tabelle.Punkte[Zeile], ',');
         for (const auto& [Frauen, Maenner] : Tabelle.Zeiten[Zeile]) {
-            Csv +=
-                ';' + Zelle(Frauen, "nicht erreichbar") + ';' + Zelle(Maenner, "nicht erreichbar");
+            Csv += ';' + ZielzeitText(Frauen) + ';' + ZielzeitText(Maenner);
         }
         Csv += '\n';
     }

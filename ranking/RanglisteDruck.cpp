@@ -1,3 +1,4 @@
+#include "ranking/Mehrkampfsumme.h"
 #include "ranking/RanglisteAusgabe.h"
 #include "ranking/Textausgabe.h"
 
@@ -6,17 +7,6 @@ namespace RSRangliste {
 namespace {
 
 using RSDruck::TAusrichtung;
-using RSDruck::TDruckspalte;
-
-std::string Hinweis(const std::optional<std::int32_t>& Anzahl) {
-    if (!Anzahl) {
-        return "Summe aller Disziplinen";
-    }
-    if (*Anzahl == 1) {
-        return "Summe der besten Disziplin";
-    }
-    return "Summe der besten " + std::to_string(*Anzahl) + " Disziplinen";
-}
 
 RSDruck::TDruckspalte Druckspalte(TBlockspalte Art, std::string Kopf) {
     switch (Art) {
@@ -38,7 +28,7 @@ RSDruck::TAbschnitt Abschnitt(const TWertungsblock& Block) {
     TBlocktabelle Tabelle = BlockTabelle(Block, PunkteText);
     RSDruck::TAbschnitt Abschnitt;
     Abschnitt.Ueberschrift = Blocktitel(Block);
-    Abschnitt.Hinweis = Hinweis(Block.AnzahlGewertet);
+    Abschnitt.Hinweis = SummenText(Block.AnzahlGewertet);
     for (std::size_t Spalte = 0; Spalte < Tabelle.Arten.size(); ++Spalte) {
         Abschnitt.Spalten.push_back(
             Druckspalte(Tabelle.Arten[Spalte], std::move(Tabelle.Kopf[Spalte])));

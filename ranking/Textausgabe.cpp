@@ -20,4 +20,8 @@ std::string ZeitText(std::int32_t Hundertstel) {
     return RSPaket::Utf16ZuUtf8(RSBerechnung::ZeitHunToStr(Hundertstel, true));
 }
 
+std::string ZielzeitText(const std::optional<std::int32_t>& Hundertstel) {
+    return Hundertstel ? ZeitText(*Hundertstel) : "nicht erreichbar";
+}
+
 } // namespace RSRangliste

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace RSRangliste {
@@ -14,5 +15,8 @@ std::string DezimalText(std::int32_t Hundertstel, char Dezimalzeichen);
 
 // "m:ss,hh" as the window writes it.
 std::string ZeitText(std::int32_t Hundertstel);
+
+// A target time as ZeitText writes it, or "nicht erreichbar" where no time earns the points.
+std::string ZielzeitText(const std::optional<std::int32_t>& Hundertstel);
 
 } // namespace RSRangliste

@@ -30,11 +30,23 @@ TWertungsgruppe WertungsgruppeVon(const RSBerechnung::TDisziplin& Disziplin) {
 
 std::u16string WertungsgruppeText(const TWertungsgruppe& Gruppe) {
     std::u16string Text = Gruppe.Kategorie + RSBerechnung::AlsUtf16(std::to_string(Gruppe.Jahr)) +
-                          (Gruppe.Einzel ? u" -E-" : u" -M-");
+                          u" -" + std::u16string(ArtKuerzel(Gruppe.Einzel)) + u'-';
     if (!Gruppe.Altersklasse.empty()) {
         Text += u' ' + Gruppe.Altersklasse;
     }
     return Text;
+}
+
+std::u16string_view ArtKuerzel(bool Einzel) {
+    return Einzel ? u"E" : u"M";
+}
+
+std::u16string_view ArtText(bool Einzel) {
+    return Einzel ? u"Einzel" : u"Mannschaft";
+}
+
+std::u16string AltersklasseText(const TWertungsgruppe& Gruppe) {
+    return Gruppe.Altersklasse.empty() ? u"alle Altersklassen" : Gruppe.Altersklasse;
 }
 
 std::vector<TGruppeMitDisziplinen>

@@ -26,6 +26,15 @@ TWertungsgruppe WertungsgruppeVon(const RSBerechnung::TDisziplin& Disziplin);
 
 std::u16string WertungsgruppeText(const TWertungsgruppe& Gruppe);
 
+// The event type as the group's text marks it, "E" or "M", and as a choice names it, "Einzel" or
+// "Mannschaft".
+std::u16string_view ArtKuerzel(bool Einzel);
+std::u16string_view ArtText(bool Einzel);
+
+// The group's age class as a choice names it: the class, or "alle Altersklassen" where the age
+// class does not matter.
+std::u16string AltersklasseText(const TWertungsgruppe& Gruppe);
+
 struct TGruppeMitDisziplinen {
     TWertungsgruppe Gruppe;
     std::vector<const RSBerechnung::TDisziplin*> Disziplinen; // in the window's order

@@ -26,10 +26,19 @@ TErgebnis ErgebnisBerechnen(const TDisziplin& Disziplin, std::int32_t Zeit,
     if (Disziplin.IstAltersklassenabhaengig()) {
         Ergebnis.Altersklasse = Disziplin.Altersklasse();
     }
-    if (Strafpunkte > 0) {
-        Ergebnis.StrafpunkteHinweis = u"SP: " + RSBerechnung::AlsUtf16(std::to_string(Strafpunkte));
-    }
+    Ergebnis.StrafpunkteHinweis = StrafpunkteHinweis(Strafpunkte);
     return Ergebnis;
+}
+
+std::u16string StrafpunkteHinweis(std::int32_t Strafpunkte) {
+    if (Strafpunkte <= 0) {
+        return {};
+    }
+    return u"SP: " + AlsUtf16(std::to_string(Strafpunkte));
+}
+
+std::u16string_view StrafpunkteGrund(std::int32_t Strafpunkte) {
+    return Strafpunkte < 0 ? u"Negative Strafpunkte ergeben 0 Punkte." : u"";
 }
 
 } // namespace RSBerechnung

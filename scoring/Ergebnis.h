@@ -28,4 +28,10 @@ struct TErgebnis {
 TErgebnis ErgebnisBerechnen(const TDisziplin& Disziplin, std::int32_t Zeit,
                             std::int32_t Strafpunkte);
 
+// What is said beside penalty points: "SP: 5" above 0, else empty.
+std::u16string StrafpunkteHinweis(std::int32_t Strafpunkte);
+
+// Why the points are 0 where the penalty points are negative (PunkteBerechnungHun), else empty.
+std::u16string_view StrafpunkteGrund(std::int32_t Strafpunkte);
+
 } // namespace RSBerechnung

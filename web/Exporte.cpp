@@ -1,13 +1,16 @@
 // The functions that JavaScript calls (modul.js): texts in as UTF-8, a result list as its bytes,
-// one JSON text out, and for a call that writes a file its bytes beside it. Both stay valid until
-// the next call; JavaScript reads them at once.
+// one JSON text out, and for a call that writes a file its bytes beside it; the points and time
+// texts take whole numbers and give the text itself. Each answer stays valid until the next call;
+// JavaScript reads it at once.
 #include "json/JsonSchreiber.h"
+#include "ranking/Textausgabe.h"
 #include "web/Rechner.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <emscripten/emscripten.h>
 #include <exception>
+#include <optional>
 #include <string>
 
 namespace {
@@ -15,6 +18,7 @@ namespace {
 RSWeb::TRechner Rechner;
 std::string Antwort;
 std::string Datei;
+std::string Zahltext; // the answer of the points and time texts
 
 // Nothing may unwind into JavaScript: whatever is thrown becomes an error object.
 template <typename TAufruf> const char* Antworten(TAufruf Aufruf) {
@@ -48,6 +52,10 @@ EMSCRIPTEN_KEEPALIVE const char* tessaro_auswahl() {
     return Antworten([](RSJson::TJsonSchreiber& Json) { Rechner.Auswahl(Json); });
 }
 
+EMSCRIPTEN_KEEPALIVE const char* tessaro_gruppen() {
+    return Antworten([](RSJson::TJsonSchreiber& Json) { Rechner.Gruppen(Json); });
+}
+
 EMSCRIPTEN_KEEPALIVE const char* tessaro_punkte(const char* Disziplin, const char* Zeit,
                                                 const char* Strafpunkte) {
     return Antworten(
@@ -73,6 +81,24 @@ EMSCRIPTEN_KEEPALIVE std::size_t tessaro_antwort_laenge() {
 
 EMSCRIPTEN_KEEPALIVE const char* tessaro_zeit_lesen(const char* Text) {
     return Antworten([&](RSJson::TJsonSchreiber& Json) { RSWeb::TRechner::ZeitLesen(Json, Text); });
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tessaro_strafpunkte_lesen(const char* Text) {
+    return Antworten(
+        [&](RSJson::TJsonSchreiber& Json) { RSWeb::TRechner::StrafpunkteLesen(Json, Text); });
+}
+
+// Points as the window shows them, "1.234,56".
+EMSCRIPTEN_KEEPALIVE const char* tessaro_punkte_text(std::int32_t Hundertstel) {
+    Zahltext = RSRangliste::PunkteText(Hundertstel);
+    return Zahltext.c_str();
+}
+
+// A target time, "1:15,30", or for one that no time reaches (Erreichbar 0) "nicht erreichbar".
+EMSCRIPTEN_KEEPALIVE const char* tessaro_zeit_text(std::int32_t Hundertstel, int Erreichbar) {
+    Zahltext =
+        RSRangliste::ZielzeitText(Erreichbar != 0 ? std::optional(Hundertstel) : std::nullopt);
+    return Zahltext.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tessaro_rangliste(const char* Liste, std::size_t Laenge,

@@ -17,6 +17,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -105,6 +106,36 @@ void TRechner::DisziplinenSchreiben(RSJson::TJsonSchreiber& Antwort,
     Antwort.ListeBeginnen();
     for (int Nummer = 0; Nummer < FTabelle->Liste.Count(); ++Nummer) {
         RSJson::DisziplinJson(Antwort, Nummer, FTabelle->Liste.Items(Nummer), Umfang);
+    }
+    Antwort.ListeBeenden();
+}
+
+void TRechner::Gruppen(RSJson::TJsonSchreiber& Antwort) const {
+    std::unordered_map<const RSBerechnung::TDisziplin*, int> Nummern;
+    std::vector<const RSBerechnung::TDisziplin*> Disziplinen;
+    for (int Nummer = 0; Nummer < FTabelle->Liste.Count(); ++Nummer) {
+        Disziplinen.push_back(&FTabelle->Liste.Items(Nummer));
+        Nummern.emplace(Disziplinen.back(), Nummer);
+    }
+    Antwort.ListeBeginnen();
+    for (const RSRangliste::TGruppeMitDisziplinen& Gruppe :
+         RSRangliste::WertungsgruppenBilden(Disziplinen)) {
+        const RSRangliste::TWertungsgruppe& Merkmale = Gruppe.Gruppe;
+        Antwort.ObjektBeginnen();
+        Antwort.Schluessel("altersklasse").Text(RSRangliste::AltersklasseText(Merkmale));
+        Antwort.Schluessel("altersklassenabhaengig").Wahrheitswert(!Merkmale.Altersklasse.empty());
+        Antwort.Schluessel("art").Text(RSRangliste::ArtKuerzel(Merkmale.Einzel));
+        Antwort.Schluessel("art_text").Text(RSRangliste::ArtText(Merkmale.Einzel));
+        Antwort.Schluessel("disziplinen").ListeBeginnen();
+        for (const RSBerechnung::TDisziplin* Disziplin : Gruppe.Disziplinen) {
+            Antwort.Zahl(Nummern.at(Disziplin));
+        }
+        Antwort.ListeBeenden();
+        Antwort.Schluessel("einzel").Wahrheitswert(Merkmale.Einzel);
+        Antwort.Schluessel("jahr").Zahl(Merkmale.Jahr);
+        Antwort.Schluessel("kategorie").Text(Merkmale.Kategorie);
+        Antwort.Schluessel("wertung").Text(RSRangliste::WertungsgruppeText(Merkmale));
+        Antwort.ObjektBeenden();
     }
     Antwort.ListeBeenden();
 }
@@ -220,6 +251,13 @@ void TRechner::ZeitLesen(RSJson::TJsonSchreiber& Antwort, std::string_view Text)
     Antwort.Schluessel("text").Text(RSBerechnung::ZeitHunToStr(Hundertstel, true));
     Antwort.Schluessel("zeit").Zahl(Hundertstel);
     Antwort.ObjektBeenden();
+}
+
+void TRechner::StrafpunkteLesen(RSJson::TJsonSchreiber& Antwort, std::string_view Text) {
+    std::int32_t Strafpunkte = 0;
+    if (Gelesen(Antwort, RSTabelle::StrafpunkteLesen(Text), Strafpunkte)) {
+        RSJson::StrafpunkteJson(Antwort, Strafpunkte);
+    }
 }
 
 void TRechner::Rangliste(RSJson::TJsonSchreiber& Antwort, std::string& Datei,

@@ -34,6 +34,12 @@ public:
     // The same list with only what choosing a discipline needs (no formula, no variables): about
     // half the text, for a page that builds its choices at start.
     void Auswahl(RSJson::TJsonSchreiber& Antwort) const;
+    // The groups that are ranked together, in the window's order of their first discipline, as
+    // the ranking forms them: altersklasse (as a choice names it, "alle Altersklassen" where the
+    // age class does not matter), altersklassenabhaengig, art ("E" or "M"), art_text ("Einzel" or
+    // "Mannschaft"), disziplinen (their nr in the window's order), einzel, jahr, kategorie, wertung
+    // ("RW2014 -E- AK 12").
+    void Gruppen(RSJson::TJsonSchreiber& Antwort) const;
     // As "rspunkte punkte DISZIPLIN ZEIT --strafpunkte N --json".
     void Punkte(RSJson::TJsonSchreiber& Antwort, std::string_view Disziplin, std::string_view Zeit,
                 std::string_view Strafpunkte) const;
@@ -50,6 +56,9 @@ public:
                    std::string_view Geschlecht, std::string_view Zeiten) const;
     // A time typed in a free field: {"zeit": hundredths, "text": "m:ss,hh"} or an error for "zeit".
     static void ZeitLesen(RSJson::TJsonSchreiber& Antwort, std::string_view Text);
+    // Penalty points typed in a free field, as punkte() reads them: RSJson::StrafpunkteJson, or
+    // an error for "strafpunkte".
+    static void StrafpunkteLesen(RSJson::TJsonSchreiber& Antwort, std::string_view Text);
     // A result list's bytes ranked as "rspunkte rangliste" ranks them, and scored as "rspunkte
     // wertung" scores them; Datei gets the file such a command writes (web/Ergebnislisten.h).
     void Rangliste(RSJson::TJsonSchreiber& Antwort, std::string& Datei, std::string_view Liste,

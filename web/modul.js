@@ -1,6 +1,7 @@
 // The public face of tessaro.mjs, appended to the module that Emscripten generates (TessaroKern).
-// Every answer is the JSON object that rspunkte prints with --json, or an error object
-// {fehler, feld}; no call throws. Only laden() rejects, when the module or the table cannot be had.
+// Every answer is the JSON object that rspunkte prints with --json (or a text, for the texts of
+// points and times), or an error object {fehler, feld}; no call throws. Only laden() rejects, when
+// the module or the table cannot be had.
 
 // Bytes from a Uint8Array, an ArrayBuffer, an address relative to this module, or a promise of
 // one of them.
@@ -49,6 +50,9 @@ async function tessaroInstanz(quelle, importe) {
 }
 
 const tessaroText = new TextDecoder();
+
+// Whether a value reaches the module as the whole number it is.
+const tessaroGanzeZahl = (wert) => Number.isInteger(wert) && wert >= -(2 ** 31) && wert < 2 ** 31;
 
 // A result list's bytes: a text is taken as UTF-8.
 function tessaroListe(liste) {
@@ -131,6 +135,15 @@ class TTessaro {
     }
   }
 
+  // A text the module writes from whole numbers (zahlen), or {fehler, feld: 'hundertstel'} for a
+  // value that is none.
+  #text(name, zahlen) {
+    if (!zahlen.every(tessaroGanzeZahl)) {
+      return { fehler: 'Hundertstel: erwartet wird eine ganze Zahl.', feld: 'hundertstel' };
+    }
+    return this.#kern.UTF8ToString(this.#kern[`_tessaro_${name}`](...zahlen));
+  }
+
   // [{nr, bezeichnung, jahr, kategorie, einzel, sortnr, altersklasse, name, methode, formel,
   //   variablen_w, variablen_m}, …] in the window's order; nr counts from 0.
   disziplinen() {
@@ -143,7 +156,17 @@ class TTessaro {
     return this.#rufen('auswahl', []);
   }
 
-  // disziplin: long designation or nr; zeit: "m:ss,hh"; strafpunkte: -6 to 9999.
+  // The groups ranked together, as rspunkte rangliste forms them, in the window's order of their
+  // first discipline: [{wertung ("RW2014 -E- AK 12"), jahr, kategorie, einzel, art ("E" or "M"),
+  // art_text ("Einzel" or "Mannschaft"), altersklasse ("AK 12", or "alle Altersklassen" where the
+  // age class does not matter), altersklassenabhaengig, disziplinen: [nr, …]}, …].
+  gruppen() {
+    return this.#rufen('gruppen', []);
+  }
+
+  // disziplin: long designation or nr; zeit: "m:ss,hh"; strafpunkte: -6 to 9999. Beside the
+  // points: v1_ist_zeit (whether V1 is a record time, v1_zeit_w and v1_zeit_m), sp_hinweis and
+  // sp_grund as strafpunkteLesen() gives them.
   punkte(disziplin, zeit, strafpunkte = 0) {
     return this.#rufen('punkte', [disziplin, zeit, strafpunkte]);
   }
@@ -157,8 +180,9 @@ class TTessaro {
   // zeiten an object from discipline (name in the group, long designation or nr) to "m:ss,hh",
   // or to {zeit: "m:ss,hh", strafpunkte: -6 to 9999} for a start with penalty points.
   // Answers the group's block as "rspunkte rangliste --json" prints it: wertung, geschlecht,
-  // anzahl_gewertet (the best N that count; null: all), disziplinen, and plaetze with the one
-  // competitor's summe and punkte per discipline.
+  // anzahl_gewertet (the best N that count; null: all), summe_text (as the printed list words
+  // it: "Summe der besten 3 Disziplinen"), disziplinen, and plaetze with the one competitor's
+  // summe and punkte per discipline.
   mehrkampf(gruppe, geschlecht, zeiten) {
     const { text, fehler } = tessaroJson(zeiten);
     if (fehler !== undefined) {
@@ -171,6 +195,23 @@ class TTessaro {
   // -> {zeit: 3550, text: "0:35,50"}.
   zeitLesen(text) {
     return this.#rufen('zeit_lesen', [text]);
+  }
+
+  // Penalty points as punkte() reads them ("2", "-1") -> {strafpunkte: 2, sp_hinweis: 'SP: 2',
+  // sp_grund: ''}; sp_grund says why negative ones give 0 points.
+  strafpunkteLesen(text) {
+    return this.#rufen('strafpunkte_lesen', [text]);
+  }
+
+  // Points as the window shows them: 123456 -> '1.234,56'.
+  punkteText(hundertstel) {
+    return this.#text('punkte_text', [hundertstel]);
+  }
+
+  // A time as the window shows it: 7530 -> '1:15,30'; null, which zeit() answers where no time
+  // earns the points, -> 'nicht erreichbar'.
+  zeitText(hundertstel) {
+    return hundertstel === null ? this.#text('zeit_text', [0, 0]) : this.#text('zeit_text', [hundertstel, 1]);
   }
 
   // A result list as "rspunkte rangliste" ranks it. liste: the file's bytes (a Uint8Array or an

@@ -90,4 +90,12 @@ INSTANTIATE_TEST_SUITE_P(
                       TUtf8Fall{"\xEF\xBF\xBD", std::u16string(1, u'\xDC00')},
                       TUtf8Fall{"\xEF\xBF\xBD\xEF\xBF\xBD", std::u16string(u"\xDC00\xD800")}));
 
+// The first and the last code point of each length of UTF-8.
+TEST(Textkodierung, Utf32ZuUtf8AnDenGrenzenJederLaenge) {
+    using namespace std::string_view_literals;
+    EXPECT_EQ(RSPaket::Utf32ZuUtf8(U"\u0000\u007F\u0080\u07FF\u0800\uFFFF\U00010000\U0010FFFF"sv),
+              "\x00\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF\xF0\x90\x80\x80\xF4\x8F\xBF\xBF"sv);
+    EXPECT_EQ(RSPaket::Utf32ZuUtf8(U""), "");
+}
+
 } // namespace

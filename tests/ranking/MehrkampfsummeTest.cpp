@@ -35,4 +35,11 @@ INSTANTIATE_TEST_SUITE_P(Faelle, MehrkampfsummeTest,
                              TSummenFall{{10000, 20000}, 1, 20000},
                              TSummenFall{{10000, 10000, 5000}, 2, 20000}));
 
+// As the printed list says it under a group's heading, and the page under the sheet.
+TEST(SummenTextTest, BesteAnzahlInEinzahlUndMehrzahlOderAlle) {
+    EXPECT_EQ(RSRangliste::SummenText(3), "Summe der besten 3 Disziplinen");
+    EXPECT_EQ(RSRangliste::SummenText(1), "Summe der besten Disziplin");
+    EXPECT_EQ(RSRangliste::SummenText(std::nullopt), "Summe aller Disziplinen");
+}
+
 } // namespace

@@ -15,23 +15,32 @@ using RSRanglisteTest::Eingebaut;
 struct TTextFall {
     std::string Bezeichnung;
     std::u16string Gruppe;
+    std::u16string Art;          // as a choice names it
+    std::u16string Altersklasse; // as a choice names it
 };
 
 class WertungsgruppeTextTest : public testing::TestWithParam<TTextFall> {};
 
-TEST_P(WertungsgruppeTextTest, WieDieBezeichnungOhneDisziplin) {
-    EXPECT_EQ(WertungsgruppeText(WertungsgruppeVon(Disziplin(GetParam().Bezeichnung))),
-              GetParam().Gruppe);
+TEST_P(WertungsgruppeTextTest, WieDieBezeichnungOhneDisziplinUndWieEineAuswahlSieNennt) {
+    const RSRangliste::TWertungsgruppe Gruppe =
+        WertungsgruppeVon(Disziplin(GetParam().Bezeichnung));
+    EXPECT_EQ(WertungsgruppeText(Gruppe), GetParam().Gruppe);
+    EXPECT_EQ(RSRangliste::ArtText(Gruppe.Einzel), GetParam().Art);
+    EXPECT_EQ(RSRangliste::AltersklasseText(Gruppe), GetParam().Altersklasse);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, WertungsgruppeTextTest,
-    testing::Values(
-        TTextFall{"RW2014 -E- AK 12 * 50m Hindernisschwimmen", u"RW2014 -E- AK 12"},
-        TTextFall{"RW2014 -M- AK 280+ * 4x25m Rettungsstaffel", u"RW2014 -M- AK 280+"},
-        TTextFall{"DP2007 -E- offene AK * 50m Retten einer Puppe", u"DP2007 -E- offene AK"},
-        TTextFall{"RW1995 -E- 50m kombiniertes Schnell- und Rückenschwimmen", u"RW1995 -E-"},
-        TTextFall{"RW1988 -M- 3x50m Rettungsstaffel", u"RW1988 -M-"}));
+    testing::Values(TTextFall{"RW2014 -E- AK 12 * 50m Hindernisschwimmen", u"RW2014 -E- AK 12",
+                              u"Einzel", u"AK 12"},
+                    TTextFall{"RW2014 -M- AK 280+ * 4x25m Rettungsstaffel", u"RW2014 -M- AK 280+",
+                              u"Mannschaft", u"AK 280+"},
+                    TTextFall{"DP2007 -E- offene AK * 50m Retten einer Puppe",
+                              u"DP2007 -E- offene AK", u"Einzel", u"offene AK"},
+                    TTextFall{"RW1995 -E- 50m kombiniertes Schnell- und Rückenschwimmen",
+                              u"RW1995 -E-", u"Einzel", u"alle Altersklassen"},
+                    TTextFall{"RW1988 -M- 3x50m Rettungsstaffel", u"RW1988 -M-", u"Mannschaft",
+                              u"alle Altersklassen"}));
 
 TEST(WertungsgruppenTest, GruppenInDerReihenfolgeDesFenstersMitIhrenDisziplinen) {
     const std::vector<const RSBerechnung::TDisziplin*> Gemischt = {

@@ -38,6 +38,29 @@ TEST(ErgebnisBerechnen, ShowsWhatTheWindowShowsForARecordTimeDiscipline) {
     EXPECT_EQ(Ergebnis.StrafpunkteHinweis, u"SP: 2");
 }
 
+// The note goes with penalty points above 0, the reason for 0 points with those below.
+TEST(ErgebnisBerechnen, PenaltyNoteAndReasonForZeroPointsByTheSignOfThePenalty) {
+    struct TFall {
+        std::int32_t Strafpunkte;
+        std::u16string Hinweis;
+        std::u16string Grund;
+    };
+    const TFall Faelle[] = {{-6, u"", u"Negative Strafpunkte ergeben 0 Punkte."},
+                            {-1, u"", u"Negative Strafpunkte ergeben 0 Punkte."},
+                            {0, u"", u""},
+                            {1, u"SP: 1", u""},
+                            {9999, u"SP: 9999", u""}};
+    for (const TFall& Fall : Faelle) {
+        EXPECT_EQ(RSBerechnung::StrafpunkteHinweis(Fall.Strafpunkte), Fall.Hinweis)
+            << Fall.Strafpunkte;
+        EXPECT_EQ(RSBerechnung::StrafpunkteGrund(Fall.Strafpunkte), Fall.Grund) << Fall.Strafpunkte;
+        EXPECT_EQ(
+            ErgebnisBerechnen(Hindernisschwimmen(1), 3500, Fall.Strafpunkte).StrafpunkteHinweis,
+            Fall.Hinweis)
+            << Fall.Strafpunkte;
+    }
+}
+
 TEST(ErgebnisBerechnen, NoPenaltyNoteAndNoAgeClassWhereTheyDoNotApply) {
     TDisziplin Disziplin = Hindernisschwimmen(1);
     Disziplin.SetAltersklasse(u"nicht relevant");

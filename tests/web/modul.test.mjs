@@ -1,6 +1,7 @@
 // The web module under Node: the telling formula cases, every discipline and every group's
-// multi-event sum against rspunkte's answers on the same table, result lists ranked and scored
-// against rspunkte's answers and files on the same bytes, and bad input that must come back as an
+// multi-event sum against rspunkte's answers on the same table, the groups, penalty points and
+// texts that the page shows, result lists ranked and scored against rspunkte's answers and files
+// on the same bytes (names folded as rspunkte folds them), and bad input that must come back as an
 // error object.
 // Environment: TESSARO_SEITE (the built page folder), TESSARO_ERWARTUNG (ErwartungErzeugen.mjs's
 // file), TESSARO_LISTEN (ListenErwartungErzeugen.mjs's file), TESSARO_PRUEFTABELLE (a small table
@@ -73,6 +74,7 @@ test('Mehrkampf: Disziplin nach Name, Bezeichnung oder NR, die Summe der besten 
   });
   assert.equal(antwort.wertung, 'RW2014 -E- AK 12');
   assert.equal(antwort.anzahl_gewertet, 3);
+  assert.equal(antwort.summe_text, 'Summe der besten 3 Disziplinen');
   assert.deepEqual(antwort.disziplinen, ['50m Hindernisschwimmen', '50m Kombiniertes Schwimmen', '50m Flossenschwimmen']);
   assert.equal(antwort.plaetze.length, 1);
   assert.equal(antwort.plaetze[0].punkte[0], 90072);
@@ -97,6 +99,52 @@ test('Mehrkampf: Strafpunkte je Start wie in einer Ergebnisliste', () => {
   assert.equal(mit.plaetze[0].punkte[1], 0);
   assert.deepEqual(tessaro.mehrkampf(gruppe, 'm', { '50m Hindernisschwimmen': { zeit: '0:35,00' } }).plaetze[0].punkte,
     [ohne.plaetze[0].punkte[0]]);
+});
+
+test('die Wertungen, wie die Rangliste sie bildet und eine Auswahl sie nennt', () => {
+  const gruppen = tessaro.gruppen();
+  const disziplinen = tessaro.disziplinen();
+  // Every discipline in one group, the one its designation names, in the window's order; the
+  // groups in the order of their first discipline.
+  assert.deepEqual(gruppen.flatMap((g) => g.disziplinen), disziplinen.map((d) => d.nr));
+  for (const g of gruppen) {
+    assert.ok(g.disziplinen.every((nr) => disziplinen[nr].wertung === g.wertung
+      && disziplinen[nr].altersklassenabhaengig === g.altersklassenabhaengig), g.wertung);
+  }
+  const ohneDisziplinen = (wertung) => {
+    const { disziplinen: nummern, ...gruppe } = gruppen.find((g) => g.wertung === wertung);
+    assert.ok(nummern.length > 0, wertung);
+    return gruppe;
+  };
+  assert.deepEqual(ohneDisziplinen('RW2014 -E- AK 12'), {
+    altersklasse: 'AK 12', altersklassenabhaengig: true, art: 'E', art_text: 'Einzel', einzel: true, jahr: 2014,
+    kategorie: 'RW', wertung: 'RW2014 -E- AK 12',
+  });
+  assert.deepEqual(ohneDisziplinen('RW1995 -M-'), {
+    altersklasse: 'alle Altersklassen', altersklassenabhaengig: false, art: 'M', art_text: 'Mannschaft', einzel: false,
+    jahr: 1995, kategorie: 'RW', wertung: 'RW1995 -M-',
+  });
+  // 2007 ranks two categories under one age class.
+  assert.deepEqual(['RW2007 -E- offene AK', 'DP2007 -E- offene AK'].map((w) => ohneDisziplinen(w).altersklasse),
+    ['offene AK', 'offene AK']);
+});
+
+test('Strafpunkte liest das Modul wie punkte(), mit dem Hinweis und dem Grund für 0 Punkte', () => {
+  const NULL_PUNKTE = 'Negative Strafpunkte ergeben 0 Punkte.';
+  for (const [text, erwartet] of [
+    ['2', { sp_grund: '', sp_hinweis: 'SP: 2', strafpunkte: 2 }],
+    ['9999', { sp_grund: '', sp_hinweis: 'SP: 9999', strafpunkte: 9999 }],
+    ['0', { sp_grund: '', sp_hinweis: '', strafpunkte: 0 }],
+    ['-1', { sp_grund: NULL_PUNKTE, sp_hinweis: '', strafpunkte: -1 }],
+    ['-6', { sp_grund: NULL_PUNKTE, sp_hinweis: '', strafpunkte: -6 }],
+  ]) {
+    assert.deepEqual(tessaro.strafpunkteLesen(text), erwartet, text);
+    const { sp_grund, sp_hinweis, strafpunkte } = tessaro.punkte(HINDERNIS_2014, '0:35,00', text);
+    assert.deepEqual({ sp_grund, sp_hinweis, strafpunkte }, erwartet, text);
+  }
+  for (const text of ['-7', '10000', '2,5', 'zwei', '-']) {
+    assert.deepEqual(tessaro.strafpunkteLesen(text), tessaro.punkte(HINDERNIS_2014, '0:35,00', text), text);
+  }
 });
 
 test('Zeiten wie Menschen sie tippen, Ziffern allein wie auf der Stoppuhr', () => {
@@ -154,6 +202,46 @@ test('rangliste antwortet wie rspunkte rangliste --json und schreibt die Bytes v
   // A list in Windows-1252, and notes on doubled columns and names that differ in letter case.
   assert.ok(LISTEN.some((fall) => fall.rangliste.kodierung_hinweis?.includes('Windows-1252')));
   assert.ok(LISTEN.some((fall) => fall.rangliste.hinweise?.length > 1));
+});
+
+// Both builds fold names alike: rspunkte with utf8proc, the module with tables taken from it.
+test('Namen in Groß- und Kleinschreibung wie rspunkte: İ, ı, Σ und ς, ẞ und ß, zerlegte Umlaute', async () => {
+  const fall = LISTEN.find(({ liste, beste }) => liste.endsWith('schreibweisen.csv') && beste === null);
+  const bytes = await readFile(fall.liste);
+  assert.deepEqual(tessaro.rangliste(bytes), fall.rangliste.json);
+  assert.deepEqual(tessaro.rangliste(bytes, { ausgabe: 'csv' }).hinweise, fall.rangliste.hinweise);
+  // What rspunkte says of the list, where a browser's toLowerCase would say otherwise: İLKAY is
+  // ilkay in lower case, ΟΔΟΣ is οδοσ and not οδος; ıLKAY stays apart from ILKAY.
+  const hinweise = fall.rangliste.hinweise.map(({ text }) => text);
+  assert.equal(hinweise.length, 2, hinweise.join('\n'));
+  assert.match(hinweise[0], /^„ilkay Demir“ .* von „İLKAY Demir“/);
+  assert.match(hinweise[1], /^„JÖRG GROẞ“ .* von „Jörg Groß“/);
+  // The decomposed "Jörg Groß" is the composed one: one competitor with two starts.
+  const maenner = fall.rangliste.json.find(({ geschlecht }) => geschlecht === 'm');
+  assert.equal(maenner.plaetze.find(({ name }) => name === 'Jörg Groß').punkte.filter((p) => p !== null).length, 2);
+});
+
+test('Punkte und Zeiten als Text, wie die gedruckte Liste sie schreibt', async () => {
+  for (const [hundertstel, text] of [[0, '0,00'], [5, '0,05'], [-5, '-0,05'], [123456, '1.234,56'], [100000000, '1.000.000,00']]) {
+    assert.equal(tessaro.punkteText(hundertstel), text);
+  }
+  for (const [hundertstel, text] of [[0, '0:00,00'], [3550, '0:35,50'], [7530, '1:15,30'], [null, 'nicht erreichbar']]) {
+    assert.equal(tessaro.zeitText(hundertstel), text);
+  }
+  // No time earns 3000 points: zeit() answers null, which reads "nicht erreichbar".
+  const ziel = tessaro.zeit(HINDERNIS_2014, '3000');
+  assert.deepEqual([ziel.zeit_w, ziel.zeit_m].map((zeit) => tessaro.zeitText(zeit)), ['nicht erreichbar', 'nicht erreichbar']);
+  // The sums of a ranking read as its print has them, and the sum as its print words it.
+  const liste = await readFile(LISTEN.find(({ liste: pfad }) => pfad.endsWith('ergebnisse.csv')).liste);
+  const bloecke = tessaro.rangliste(liste);
+  const druck = tessaro.rangliste(liste, { ausgabe: 'druck' });
+  // The rows not ranked come last, as a block without gender and as a section of their own.
+  for (const [i, block] of bloecke.filter(({ geschlecht }) => geschlecht !== null).entries()) {
+    const abschnitt = druck.abschnitte[i];
+    const summe = abschnitt.spalten.findIndex((s) => s.kopf === 'Summe');
+    assert.deepEqual(abschnitt.zeilen.map((z) => z[summe]), block.plaetze.map((p) => tessaro.punkteText(p.summe)), block.wertung);
+    assert.equal(abschnitt.hinweis, block.summe_text, block.wertung);
+  }
 });
 
 test('wertung gibt die Bytes von rspunkte wertung -o und die Zeilen ohne Punkte', async () => {
@@ -245,6 +333,13 @@ const FALSCHE_EINGABEN = [
   [() => tessaro.zeitLesen('1:75,00'), 'zeit'],
   [() => tessaro.zeitLesen('\ud800'), 'zeit'],
   [() => tessaro.zeitLesen('9'.repeat(1 << 20)), 'zeit'],
+  [() => tessaro.strafpunkteLesen(''), 'strafpunkte'],
+  [() => tessaro.strafpunkteLesen(null), 'strafpunkte'],
+  [() => tessaro.punkteText(1.5), 'hundertstel'],
+  [() => tessaro.punkteText('1234'), 'hundertstel'],
+  [() => tessaro.punkteText(2 ** 31), 'hundertstel'],
+  [() => tessaro.zeitText(undefined), 'hundertstel'],
+  [() => tessaro.zeitText(Number.NaN), 'hundertstel'],
   [() => tessaro.punkte({ toString() { throw new Error('kaputt'); } }, '0:35,00'), ''],
   [() => tessaro.rangliste(''), 'liste'],
   [() => tessaro.rangliste('Name;Disziplin;Zeit\nA;0;0:35,00\n'), 'liste'],

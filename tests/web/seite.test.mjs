@@ -1,17 +1,21 @@
 // The page as a person uses it, in Debian's headless chromium: choose a discipline step by step,
-// type times and penalty points, read the points; what the page keeps between visits, how it
-// takes a new table, and what a phone with a large text size or a dark scheme sees. Screenshots
-// at phone and desktop size, light and dark, go to TESSARO_BILDER.
+// type times and penalty points, read the points; that its choices and texts are the module's;
+// what the page keeps between visits, how it takes a new table, and what a phone with a large text
+// size or a dark scheme sees. Screenshots at phone and desktop size, light and dark, go to
+// TESSARO_BILDER.
 import assert from 'node:assert/strict';
 import { copyFile, cp, mkdir, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
+import { pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
 import { csvLesen } from './Csv.mjs';
 import { CHROMIUM_ARGUMENTE, serverStarten } from './Server.mjs';
 
 const SEITE = process.env.TESSARO_SEITE;
+// The page's own module, under Node: what the page must show.
+const MODUL = await (await import(pathToFileURL(path.join(SEITE, 'tessaro.mjs')))).laden();
 const TELEFON = { width: 360, height: 740 };
 const SCHREIBTISCH = { width: 1366, height: 768 };
 const HINDERNIS = 'RW2014 -E- AK 12 * 50m Hindernisschwimmen';
@@ -119,7 +123,7 @@ test('Punkte, Strafpunkte, Mehrkampf und offline auf dem Telefon', async (t) => 
   await seite.fill(`${zeile(2)} td.zeit input`, '0:3x');
   assert.deepEqual(await zeilenPunkte(seite, 2), ['853,44', '']);
   assert.match(await seite.textContent('#mehrkampf-fehler'), /^50m Kombiniertes Schwimmen: Zeit „0:3x“ ist keine Zeit/);
-  assert.equal(await seite.textContent('#mehrkampf-summen'), 'Summe der besten 3853,44');
+  assert.equal(await seite.textContent('#mehrkampf-summen'), 'Summe der besten 3 Disziplinen853,44');
   // Four of six disciplines of a group in which the best three count: the weakest drops out.
   // The points are rspunkte rangliste's for the same times.
   await waehlen(seite, '2026', 'Einzel', 'AK 15/16');
@@ -128,7 +132,7 @@ test('Punkte, Strafpunkte, Mehrkampf und offline auf dem Telefon', async (t) => 
     await seite.fill(`${zeile(n)} td.zeit input`, zeit);
   }
   assert.deepEqual(await zeilenPunkte(seite, 5), ['862,94', '740,60', '765,44', '785,57', '']);
-  assert.equal(await seite.textContent('#mehrkampf-summen dt'), 'Summe der besten 3');
+  assert.equal(await seite.textContent('#mehrkampf-summen dt'), 'Summe der besten 3 Disziplinen');
   assert.equal(await seite.textContent('#mehrkampf-summen dd'), '2.413,95');
   assert.equal(await seite.textContent('#mehrkampf-fehler'), '');
 
@@ -321,6 +325,61 @@ test('ohne getippte Zeit keine Punkte, V1 als Zeit nur für Rekordzeiten, negati
   assert.equal(await seite.isVisible('#v1-zeit'), false);
   await seite.click('#reiter-zielzeit');
   assert.deepEqual([await seite.textContent('#ziel-w'), await seite.textContent('#ziel-m')], ['–', '–']);
+});
+
+// The choices are the module's groups under its names; the sum, the reason for 0 points, the V1
+// time and an unreachable target time are worded as the module words them.
+test('Wertungen, Summen und Texte zeigt die Seite, wie das Modul sie nennt', async (t) => {
+  const gruppen = MODUL.gruppen();
+  const disziplinen = MODUL.auswahl();
+  const seite = await oeffnen(t);
+  const optionen = (id) => seite.$$eval(`${id} option`, (liste) => liste.map((o) => [o.value, o.textContent]));
+  const eindeutig = (paare) => [...new Map(paare)];
+  for (const jahr of [String(JAHRE.neuestes), '2007', '1995']) {
+    await seite.selectOption('#jahr', jahr);
+    const imJahr = gruppen.filter((g) => String(g.jahr) === jahr);
+    assert.deepEqual(await optionen('#art'), eindeutig(imJahr.map((g) => [g.art, g.art_text])), jahr);
+    for (const [art] of await optionen('#art')) {
+      await seite.selectOption('#art', art);
+      const klassen = imJahr.filter((g) => g.art === art);
+      assert.deepEqual(await optionen('#altersklasse'), eindeutig(klassen.map((g) => [g.altersklasse, g.altersklasse])));
+      const gewaehlt = klassen.filter((g) => g.altersklasse === klassen.at(-1).altersklasse);
+      await seite.selectOption('#altersklasse', gewaehlt[0].altersklasse);
+      const nummern = gewaehlt.flatMap((g) => g.disziplinen);
+      assert.deepEqual((await optionen('#disziplin')).map(([nr]) => Number(nr)), nummern, `${jahr} ${art}`);
+      assert.equal(await seite.textContent('#mehrkampf-titel'), `Mehrkampf ${gewaehlt.map((g) => g.wertung).join(' / ')}`);
+    }
+  }
+
+  await seite.click('#reiter-mehrkampf');
+  await waehlen(seite, String(JAHRE.neuestes), 'Einzel', 'AK 15/16');
+  const erste = await seite.textContent(`${zeile(1)} th`);
+  await seite.fill(`${zeile(1)} td.zeit input`, '2:30,00');
+  const block = MODUL.mehrkampf(`RW${JAHRE.neuestes} -E- AK 15/16`, await seite.inputValue('#geschlecht'), { [erste]: '2:30,00' });
+  assert.deepEqual([await seite.textContent('#mehrkampf-summen dt'), await seite.textContent('#mehrkampf-summen dd')],
+    [block.summe_text, MODUL.punkteText(block.plaetze[0].summe)]);
+
+  await seite.click('#reiter-punkte');
+  for (const bezeichnung of [HINDERNIS, 'RW1995 -E- 50m Schwimmen in Bauchlage -Freistil-']) {
+    const d = disziplinen.find((kandidat) => kandidat.bezeichnung === bezeichnung);
+    const g = gruppen.find((kandidat) => kandidat.disziplinen.includes(d.nr));
+    await waehlen(seite, String(g.jahr), g.art_text, g.altersklasse, d.name);
+    await seite.fill('#zeit', '0:35,00');
+    await seite.fill('#strafpunkte', '-2');
+    const e = MODUL.punkte(bezeichnung, '0:35,00', -2);
+    assert.equal(await seite.isVisible('#v1-zeit'), e.v1_ist_zeit, bezeichnung);
+    assert.equal(await seite.textContent('#v1'), `${MODUL.punkteText(e.v1_w)} / ${MODUL.punkteText(e.v1_m)}`);
+    assert.equal(await seite.textContent('#sp-grund'), MODUL.strafpunkteLesen('-2').sp_grund);
+  }
+  await hindernisWaehlen(seite);
+  await seite.click('#reiter-zielzeit');
+  await seite.fill('#zielpunkte', '3000');
+  assert.deepEqual([await seite.textContent('#ziel-w'), await seite.textContent('#ziel-m')],
+    [MODUL.zeitText(null), MODUL.zeitText(null)]);
+  await seite.fill('#zielpunkte', '900');
+  const ziel = MODUL.zeit(HINDERNIS, '900');
+  assert.deepEqual([await seite.textContent('#ziel-w'), await seite.textContent('#ziel-m')],
+    [MODUL.zeitText(ziel.zeit_w), MODUL.zeitText(ziel.zeit_m)]);
 });
 
 test('der volle Name der Disziplin steht über den Ergebnissen', async (t) => {

@@ -1,12 +1,10 @@
 // The choice of a discipline in four steps: year → individual/team → age class → discipline; each
-// step offers only what the one above has. What the person chose last is kept as a wish, so
+// step offers only what the one above has. The steps are the module's groups (gruppen()), named
+// as the module names them; a year that ranks two categories under one age class (2007: RW and
+// DP) offers both groups' disciplines together. What the person chose last is kept as a wish, so
 // that a step which has to fall back (a year without that age class) returns to it once it
 // exists again: changing the year and back leaves the choice as it was.
 
-// Where the age class does not matter (the years without age classes), every age class counts.
-const OHNE_ALTERSKLASSE = 'alle Altersklassen';
-export const altersklasseText = (d) => (d.altersklassenabhaengig ? d.altersklasse : OHNE_ALTERSKLASSE);
-const artVon = (d) => (d.einzel ? 'E' : 'M');
 const eindeutig = (werte) => [...new Set(werte)];
 
 // Fills a select with [value, text] pairs and chooses the wished value where it exists, else the
@@ -19,13 +17,17 @@ function optionenSetzen(auswahl, eintraege, gewuenscht) {
 const STUFEN = ['jahr', 'art', 'altersklasse', 'disziplin'];
 
 export class TAuswahl {
-  #disziplinen;
+  #disziplinen; // as auswahl() answers, indexed by nr
+  #gruppen; // as gruppen() answers, each with its disziplinen's entries as eintraege
+  #gruppeVon; // nr → group
   #felder; // the four selects: jahr, art, altersklasse, disziplin
   wunsch;
 
-  // disziplinen as auswahl() answers; wunsch as wunsch was before, or {}.
-  constructor(disziplinen, felder, wunsch) {
+  // disziplinen and gruppen as auswahl() and gruppen() answer; wunsch as wunsch was before, or {}.
+  constructor(disziplinen, gruppen, felder, wunsch) {
     this.#disziplinen = disziplinen;
+    this.#gruppen = gruppen.map((g) => ({ ...g, eintraege: g.disziplinen.map((nr) => disziplinen[nr]) }));
+    this.#gruppeVon = new Map(this.#gruppen.flatMap((g) => g.disziplinen.map((nr) => [nr, g])));
     this.#felder = felder;
     this.wunsch = { ...wunsch };
     this.aufbauen('jahr');
@@ -37,7 +39,8 @@ export class TAuswahl {
     if (!d) {
       return false;
     }
-    this.wunsch = { jahr: String(d.jahr), art: artVon(d), altersklasse: altersklasseText(d), name: d.name, kategorie: d.kategorie };
+    const g = this.#gruppeVon.get(d.nr);
+    this.wunsch = { jahr: String(g.jahr), art: g.art, altersklasse: g.altersklasse, name: d.name, kategorie: d.kategorie };
     this.aufbauen('jahr');
     return true;
   }
@@ -59,15 +62,15 @@ export class TAuswahl {
     const start = STUFEN.indexOf(ab);
     const f = this.#felder;
     if (start <= 0) {
-      const jahre = eindeutig(this.#disziplinen.map((d) => String(d.jahr)));
+      const jahre = eindeutig(this.#gruppen.map((g) => String(g.jahr)));
       optionenSetzen(f.jahr, jahre.map((j) => [j, j]), this.wunsch.jahr);
     }
     if (start <= 1) {
-      const arten = eindeutig(this.imJahr().map(artVon));
-      optionenSetzen(f.art, arten.map((a) => [a, a === 'E' ? 'Einzel' : 'Mannschaft']), this.wunsch.art);
+      const arten = new Map(this.imJahr().map((g) => [g.art, g.art_text]));
+      optionenSetzen(f.art, [...arten], this.wunsch.art);
     }
     if (start <= 2) {
-      const klassen = eindeutig(this.imJahr().filter((d) => artVon(d) === f.art.value).map(altersklasseText));
+      const klassen = eindeutig(this.imJahr().filter((g) => g.art === f.art.value).map((g) => g.altersklasse));
       optionenSetzen(f.altersklasse, klassen.map((ak) => [ak, ak]), this.wunsch.altersklasse);
     }
     const gruppe = this.gruppe();
@@ -78,19 +81,26 @@ export class TAuswahl {
       gewuenscht && String(gewuenscht.nr));
   }
 
+  // The groups of the chosen year.
   imJahr() {
-    return this.#disziplinen.filter((d) => String(d.jahr) === this.#felder.jahr.value);
+    return this.#gruppen.filter((g) => String(g.jahr) === this.#felder.jahr.value);
   }
 
-  // The disciplines of the chosen year, individual/team and age class, in the window's order.
-  gruppe() {
+  // The groups of the chosen year, individual/team and age class: one per category, each with
+  // its entries as eintraege.
+  gruppen() {
     const { art, altersklasse } = this.#felder;
-    return this.imJahr().filter((d) => artVon(d) === art.value && altersklasseText(d) === altersklasse.value);
+    return this.imJahr().filter((g) => g.art === art.value && g.altersklasse === altersklasse.value);
+  }
+
+  // Their disciplines in the window's order.
+  gruppe() {
+    return this.gruppen().flatMap((g) => g.eintraege).sort((a, b) => a.nr - b.nr);
   }
 
   // Whether the chosen year ranks more than one category (2007: RW and DP).
   mehrereKategorien() {
-    return eindeutig(this.imJahr().map((d) => d.kategorie)).length > 1;
+    return eindeutig(this.imJahr().map((g) => g.kategorie)).length > 1;
   }
 
   get disziplin() {
@@ -99,7 +109,7 @@ export class TAuswahl {
 
   // The first and the last year of the table.
   get jahre() {
-    const jahre = this.#disziplinen.map((d) => d.jahr);
+    const jahre = this.#gruppen.map((g) => g.jahr);
     return [Math.min(...jahre), Math.max(...jahre)];
   }
 }

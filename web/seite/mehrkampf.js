@@ -1,8 +1,8 @@
 // The Mehrkampf view: one row per discipline of the chosen group with its time, penalty points
-// and the points the module gives; below them the multi-event sum, as a ranked list counts it.
-// Each group's sheet is kept until the person clears it.
+// and the points the module gives; below them the multi-event sum, as a ranked list counts it and
+// words it. Each group's sheet is kept until the person clears it.
 import { eingabeLesen, feldMarkieren, STRAFPUNKTE_FORTSETZUNGEN, ZEIT_FORTSETZUNGEN } from './eingabe.js';
-import { bezeichnungSetzen, punkteText } from './format.js';
+import { bezeichnungSetzen } from './format.js';
 
 function feldBauen(id, beschriftung, eingabeart, platzhalter, wert) {
   const feld = Object.assign(document.createElement('input'), {
@@ -14,33 +14,33 @@ function feldBauen(id, beschriftung, eingabeart, platzhalter, wert) {
 
 export class TMehrkampf {
   #tessaro;
-  #strafpunkteLesen;
   #boegen; // {wertung: {name: {zeit, strafpunkte}}}, as typed
   #gemerkt; // called after every change of a sheet
   #el;
 
-  constructor({ tessaro, strafpunkteLesen, boegen, gemerkt, elemente }) {
+  constructor({ tessaro, boegen, gemerkt, elemente }) {
     this.#tessaro = tessaro;
-    this.#strafpunkteLesen = strafpunkteLesen;
     this.#boegen = boegen;
     this.#gemerkt = gemerkt;
     this.#el = elemente;
   }
 
-  // The rows for the disciplines of a group, with what was typed into its sheet before. Where the
-  // group ranks two categories under the same names (2007: RW and DP), each row names its own.
-  aufbauen(gruppe) {
-    const mitKategorie = new Set(gruppe.map((d) => d.kategorie)).size > 1;
-    this.#el.tabelle.tBodies[0].replaceChildren(...gruppe.map((d) => this.#zeileBauen(d, mitKategorie)));
-    bezeichnungSetzen(this.#el.titel, `Mehrkampf ${[...new Set(gruppe.map((d) => d.wertung))].join(' / ')}`);
+  // The rows for the disciplines of the chosen groups (as TAuswahl.gruppen() gives them), with
+  // what was typed into their sheets before. Where two groups of one age class rank the same names
+  // (2007: RW and DP), each row names its category.
+  aufbauen(gruppen) {
+    const mitKategorie = gruppen.length > 1;
+    this.#el.tabelle.tBodies[0].replaceChildren(
+      ...gruppen.flatMap((g) => g.eintraege.map((d) => this.#zeileBauen(g.wertung, d, mitKategorie))));
+    bezeichnungSetzen(this.#el.titel, `Mehrkampf ${gruppen.map((g) => g.wertung).join(' / ')}`);
     this.zeigen();
   }
 
-  #zeileBauen(d, mitKategorie) {
-    const eintrag = this.#boegen[d.wertung]?.[d.name] ?? {};
+  #zeileBauen(wertung, d, mitKategorie) {
+    const eintrag = this.#boegen[wertung]?.[d.name] ?? {};
     const name = mitKategorie ? `${d.name} (${d.kategorie})` : d.name;
     const zeile = document.createElement('tr');
-    Object.assign(zeile.dataset, { wertung: d.wertung, name: d.name });
+    Object.assign(zeile.dataset, { wertung, name: d.name });
     const kopf = Object.assign(document.createElement('th'), { scope: 'row', textContent: name });
     const zeit = feldBauen(`mehrkampf-zeit-${d.nr}`, `Zeit ${name}`, 'decimal', 'Zeit', eintrag.zeit);
     const gelesen = Object.assign(document.createElement('output'), { id: `mehrkampf-gelesen-${d.nr}`, className: 'gelesen' });
@@ -113,8 +113,8 @@ export class TMehrkampf {
         continue;
       }
       this.#punkteEintragen(zeilen.filter((z) => z.dataset.wertung === wertung), block);
-      const welche = block.anzahl_gewertet === null ? 'aller Disziplinen' : `der besten ${block.anzahl_gewertet}`;
-      summen.push([`Summe ${welche}${jeWertung.size > 1 ? ` (${wertung})` : ''}`, punkteText(block.plaetze[0].summe)]);
+      summen.push([`${block.summe_text}${jeWertung.size > 1 ? ` (${wertung})` : ''}`,
+        this.#tessaro.punkteText(block.plaetze[0].summe)]);
     }
     this.#summenZeigen(summen);
     this.#el.fehler.textContent = fehler;
@@ -124,20 +124,20 @@ export class TMehrkampf {
   #zeileLesen(zeile) {
     const [zeitFeld, spFeld] = zeile.querySelectorAll('input');
     const zeit = eingabeLesen(zeitFeld.value, (text) => this.#tessaro.zeitLesen(text), ZEIT_FORTSETZUNGEN);
-    const sp = eingabeLesen(spFeld.value, this.#strafpunkteLesen, STRAFPUNKTE_FORTSETZUNGEN);
+    const sp = eingabeLesen(spFeld.value, (text) => this.#tessaro.strafpunkteLesen(text), STRAFPUNKTE_FORTSETZUNGEN);
     zeile.querySelector('.gelesen').textContent = zeit.wert ? `= ${zeit.wert.text}` : '';
     zeile.querySelector('.punkte output').textContent = '';
     const fehler = [feldMarkieren(zeitFeld, zeit), feldMarkieren(spFeld, sp)].find((meldung) => meldung);
     if (!zeit.wert || sp.fehler) {
       return { fehler };
     }
-    return { wert: { zeit: zeit.wert.text, strafpunkte: sp.leer ? 0 : Number(spFeld.value.trim()) } };
+    return { wert: { zeit: zeit.wert.text, strafpunkte: sp.leer ? 0 : sp.wert.strafpunkte } };
   }
 
   #punkteEintragen(zeilen, block) {
     const punkte = new Map(block.disziplinen.map((name, i) => [name, block.plaetze[0].punkte[i]]));
     for (const zeile of zeilen.filter((z) => punkte.has(z.dataset.name))) {
-      zeile.querySelector('.punkte output').textContent = punkteText(punkte.get(zeile.dataset.name));
+      zeile.querySelector('.punkte output').textContent = this.#tessaro.punkteText(punkte.get(zeile.dataset.name));
     }
   }
 

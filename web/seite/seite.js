@@ -1,6 +1,6 @@
 // The page: the choice of a discipline, three views over the same calculator, and a ranking of
-// whole result lists. Every number comes from the module; the page's scripts only choose, format,
-// show and remember. The marks "tessaro-geladen", "tessaro-disziplinen" and
+// whole result lists. Every number, group, rule and their texts come from the module; the page's
+// scripts only choose, show and remember. The marks "tessaro-geladen", "tessaro-disziplinen" and
 // "tessaro-erste-punkte" time the start (bench/web/seite_messen.mjs).
 import { laden } from './tessaro.mjs';
 import { bildAbwarten } from './ablauf.js';
@@ -9,7 +9,7 @@ import { TAuswahl } from './auswahl.js';
 import {
   eingabeLesen, feldMarkieren, PUNKTE_FORTSETZUNGEN, STRAFPUNKTE_FORTSETZUNGEN, ZEIT_FORTSETZUNGEN,
 } from './eingabe.js';
-import { bezeichnungSetzen, punkteText, zeitText } from './format.js';
+import { bezeichnungSetzen } from './format.js';
 import { TMehrkampf } from './mehrkampf.js';
 import { adresseLesen, adresseSetzen, zustandLesen, zustandSchreiben } from './speicher.js';
 
@@ -44,9 +44,6 @@ function merken() {
   }
 }
 
-// Penalty points as the module reads them for every discipline.
-const strafpunkteLesen = (text) => tessaro.punkte(ERSTE_DISZIPLIN, '0:00,00', text);
-
 function ergebnisLeeren() {
   for (const id of ['punkte-w', 'punkte-m', 'v1', 'v1-zeit', 'formel']) {
     el(id).textContent = '–';
@@ -59,10 +56,9 @@ function ergebnisLeeren() {
 // Table facts of the discipline, which need no time: title, V1, formula, age class.
 function tabellenwerteZeigen(e) {
   bezeichnungSetzen(el('punkte-titel'), e.bezeichnung);
-  el('v1').textContent = `${punkteText(e.v1_w)} / ${punkteText(e.v1_m)}`;
+  el('v1').textContent = `${tessaro.punkteText(e.v1_w)} / ${tessaro.punkteText(e.v1_m)}`;
   el('v1-bedeutung').textContent = e.v1_bedeutung;
-  // Only record times are times; ideal and maximum points are no time of anything.
-  el('v1-zeit-zeile').hidden = e.v1_bedeutung !== 'REC-Werte';
+  el('v1-zeit-zeile').hidden = !e.v1_ist_zeit;
   el('v1-zeit').textContent = `${e.v1_zeit_w} / ${e.v1_zeit_m}`;
   el('formel').textContent = e.formel;
   el('ak').textContent = e.altersklasse;
@@ -72,21 +68,21 @@ function tabellenwerteZeigen(e) {
 // the table's facts stand whatever the fields hold.
 function punkteZeigen() {
   const zeit = eingabeLesen(el('zeit').value, (text) => tessaro.zeitLesen(text), ZEIT_FORTSETZUNGEN);
-  const sp = eingabeLesen(el('strafpunkte').value, strafpunkteLesen, STRAFPUNKTE_FORTSETZUNGEN);
+  const sp = eingabeLesen(el('strafpunkte').value, (text) => tessaro.strafpunkteLesen(text), STRAFPUNKTE_FORTSETZUNGEN);
   el('zeit-gelesen').textContent = zeit.wert ? `= ${zeit.wert.text}` : '';
   el('punkte-fehler').textContent = [feldMarkieren(el('zeit'), zeit), feldMarkieren(el('strafpunkte'), sp)]
     .find((meldung) => meldung) ?? '';
-  const e = tessaro.punkte(disziplin, zeit.wert?.text ?? '0:00,00', sp.wert ? el('strafpunkte').value.trim() : '0');
+  const e = tessaro.punkte(disziplin, zeit.wert?.text ?? '0:00,00', sp.wert?.strafpunkte ?? 0);
   ergebnisLeeren();
   if (e.fehler) {
     return e;
   }
   tabellenwerteZeigen(e);
   if (zeit.wert && !sp.fehler) {
-    el('punkte-w').textContent = punkteText(e.punkte_w);
-    el('punkte-m').textContent = punkteText(e.punkte_m);
+    el('punkte-w').textContent = tessaro.punkteText(e.punkte_w);
+    el('punkte-m').textContent = tessaro.punkteText(e.punkte_m);
     el('sp-hinweis').textContent = e.sp_hinweis;
-    el('sp-grund').textContent = e.strafpunkte < 0 ? 'Negative Strafpunkte ergeben 0 Punkte.' : '';
+    el('sp-grund').textContent = e.sp_grund;
   }
   // The first answer on screen: the points, or their dashes while no time is typed, with V1 and
   // the formula.
@@ -101,10 +97,9 @@ function zielzeitZeigen() {
   const punkte = eingabeLesen(el('zielpunkte').value, lesen, PUNKTE_FORTSETZUNGEN);
   el('ziel-fehler').textContent = feldMarkieren(el('zielpunkte'), punkte);
   const z = punkte.wert;
-  const text = (zeit) => (zeit === null ? 'nicht erreichbar' : zeitText(zeit));
   bezeichnungSetzen(el('ziel-titel'), auswahl.disziplin.bezeichnung);
-  el('ziel-w').textContent = z ? text(z.zeit_w) : '–';
-  el('ziel-m').textContent = z ? text(z.zeit_m) : '–';
+  el('ziel-w').textContent = z ? tessaro.zeitText(z.zeit_w) : '–';
+  el('ziel-m').textContent = z ? tessaro.zeitText(z.zeit_m) : '–';
 }
 
 // A target time scores every possible time once; it is worked out only while its view is shown.
@@ -157,7 +152,7 @@ function reiterEinrichten() {
 
 function disziplinUebernehmen() {
   disziplin = auswahl.disziplin.bezeichnung;
-  mehrkampf.aufbauen(auswahl.gruppe());
+  mehrkampf.aufbauen(auswahl.gruppen());
   allesZeigen();
   merken();
 }
@@ -244,17 +239,17 @@ async function starten() {
   }
   await bildAbwarten();
   const disziplinen = tessaro.auswahl();
+  const gruppen = tessaro.gruppen();
   performance.mark('tessaro-disziplinen');
   const felder = Object.fromEntries(['jahr', 'art', 'altersklasse', 'disziplin'].map((id) => [id, el(id)]));
   // A link names its discipline; without one the choices follow the wish of the last visit.
-  auswahl = new TAuswahl(disziplinen, felder, zustand.wunsch ?? {});
+  auswahl = new TAuswahl(disziplinen, gruppen, felder, zustand.wunsch ?? {});
   if (adresse.disziplin) {
     auswahl.waehlen(adresse.disziplin);
   }
   zustand.boegen ??= {};
   mehrkampf = new TMehrkampf({
     tessaro,
-    strafpunkteLesen,
     boegen: zustand.boegen,
     gemerkt: merken,
     elemente: {
